@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds everything with the tests and runs them all, then builds the logic libraries and their
+# tests again under AddressSanitizer and UBSan and runs those. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+jobs=$(nproc)
+
+cmake --preset tests
+cmake --build --preset tests -j "$jobs"
+ctest --preset tests -j "$jobs"
+
+cmake --preset asan
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"

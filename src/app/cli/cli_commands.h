@@ -1,0 +1,32 @@
+// The commands of quillet-cli. Each takes the arguments after its name and returns the exit status:
+// 0 on success, 2 for bad input (with one message on standard error).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quillet::cli {
+
+using Arguments = std::vector<std::string>;
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitBadInput = 2;
+
+int RunStructure(const Arguments& args);
+int RunComplete(const Arguments& args);
+
+// Writes "quillet-cli: " + message to standard error and returns kExitBadInput.
+int Fail(const std::string& message);
+
+}  // namespace quillet::cli
+
+#include <optional>
+
+#include "core/memory_lines.h"
+
+namespace quillet::cli {
+
+// The lines of an EXFOR file, or nullopt after reporting why it could not be read.
+std::optional<MemoryLines> LoadPage(const std::string& path);
+
+}  // namespace quillet::cli

@@ -1,0 +1,58 @@
+// quillet-cli: the editor's logic on files, for scripts and for checking without a display.
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "app/cli/cli_commands.h"
+
+namespace {
+
+struct Command {
+  std::string_view name;
+  int (*run)(const quillet::cli::Arguments&);
+  std::string_view usage;
+};
+
+constexpr Command kCommands[] = {
+    {"structure", quillet::cli::RunStructure,
+     "structure FILE --keywords DICT   the subentry structure of FILE as JSON"},
+    {"complete", quillet::cli::RunComplete, "complete FILE   FILE with its missing end records completed"},
+};
+
+void PrintUsage(std::ostream& out) {
+  out << "Usage: quillet-cli COMMAND ARGUMENTS\n";
+  for (const auto& command : kCommands) out << "  quillet-cli " << command.usage << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    PrintUsage(std::cerr);
+    return quillet::cli::kExitBadInput;
+  }
+  const std::string_view name = argv[1];
+  if (name == "--help" || name == "-h" || name == "help") {
+    PrintUsage(std::cout);
+    return quillet::cli::kExitOk;
+  }
+  quillet::cli::Arguments args(argv + 2, argv + argc);
+  for (const auto& command : kCommands) {
+    if (command.name != name) continue;
+    try {
+      return command.run(args);
+    } catch (const std::exception& e) {
+      return quillet::cli::Fail(e.what());
+    }
+  }
+  return quillet::cli::Fail("unknown command \"" + std::string(name) + "\"; quillet-cli --help lists the commands.");
+}
+
+namespace quillet::cli {
+int Fail(const std::string& message) {
+  std::cerr << "quillet-cli: " << message << "\n";
+  return kExitBadInput;
+}
+}  // namespace quillet::cli

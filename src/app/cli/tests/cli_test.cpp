@@ -1,0 +1,172 @@
+// quillet-cli run as a user runs it: real files in, JSON or text out, one message for bad input.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/memory_lines.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+// Tests run in parallel processes: each keeps its files in a folder of its own.
+const fs::path& TempDir() {
+  static const fs::path dir = [] {
+    const fs::path path = fs::temp_directory_path() / ("quillet_cli_test_" + std::to_string(getpid()));
+    fs::create_directories(path);
+    return path;
+  }();
+  return dir;
+}
+
+CliRun RunCli(const std::string& arguments) {
+  const fs::path out = TempDir() / "stdout";
+  const fs::path err = TempDir() / "stderr";
+  const std::string command = std::string(QUILLET_CLI) + " " + arguments + " >" + Quote(out.string()) + " 2>" +
+                              Quote(err.string()) + " </dev/null";
+  const int raw = std::system(command.c_str());
+  CliRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = ReadAll(out);
+  run.err = ReadAll(err);
+  return run;
+}
+
+fs::path Exfor() {
+  const char* env = std::getenv("QUILLET_SHARED_DIR");
+  return fs::path(env != nullptr && *env != '\0' ? env : QUILLET_SHARED_DIR) / "exfor";
+}
+
+std::string KeywordDictionary() {
+  return Quote((Exfor() / "dictionaries" / "archive-9129" / "DICT_ARC_NEW.002").string());
+}
+
+fs::path WriteTemp(const std::string& name, const std::string& bytes) {
+  const fs::path path = TempDir() / name;
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+TEST(CliStructureTest, RealEntryAsJson) {
+  const CliRun run = RunCli("structure " + Quote((Exfor() / "entries" / "11448.txt").string()) + " --keywords " +
+                         KeywordDictionary());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string& json = run.out;
+  ASSERT_FALSE(json.empty());
+  EXPECT_EQ(json.front(), '[');
+  for (const char* key :
+       {"\"SubentLine\"", "\"EndSubentLine\"", "\"Number\": \"11448002\"", "\"SeqNo\": 2", "\"BibLine\"",
+        "\"EndBibLine\"", "\"IsNoSubent\": false", "\"KeywordCount\"", "\"Keywords\"", "\"Name\": \"REACTION\"",
+        "\"ReactionText\": \"(11-NA-23(N,G)11-NA-24,,SIG,,AV)\"", "\"StatusText\"", "\"HasCommon\"", "\"CommonLine\"",
+        "\"EndCommonLine\"", "\"CommonFields\"", "\"HasData\": true", "\"DataLine\"", "\"FirstDataLine\"",
+        "\"DataRows\"", "\"EndDataLine\"", "\"DataFields\"", "\"LinesPerRow\": 1", "\"Headings\"", "\"Units\""})
+    EXPECT_NE(json.find(key), std::string::npos) << key;
+  // Two subentries: two objects holding SubentLine.
+  std::size_t count = 0;
+  for (std::size_t at = json.find("\"SubentLine\""); at != std::string::npos; at = json.find("\"SubentLine\"", at + 1))
+    ++count;
+  EXPECT_EQ(count, 2u);
+}
+
+TEST(CliStructureTest, HeadingsAndUnitsOfASmallFile) {
+  const fs::path file = WriteTemp("quillet_cli_small.exf",
+                                  "ENTRY            12345   20260101\n"
+                                  "SUBENT        12345002   20260101\n"
+                                  "BIB\nREACTION   (1-H-1(N,EL),,SIG)\nENDBIB\nNOCOMMON\n"
+                                  "DATA                 2          1\n"
+                                  "EN         DATA\nMEV        B \"quoted\"\n"
+                                  "        1.0        2.0\nENDDATA\nENDSUBENT\nENDENTRY\n");
+  const CliRun run = RunCli("structure " + Quote(file.string()) + " --keywords " + KeywordDictionary());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\"Headings\": [\n      \"EN\",\n      \"DATA\"\n    ]"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"B \\\"quoted\\\"\""), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"DataRows\": 1"), std::string::npos);
+}
+
+TEST(CliCompleteTest, WritesTheCompletedTextWithCrLf) {
+  const fs::path file = WriteTemp("quillet_cli_incomplete.exf",
+                                  "ENTRY            12345   20260101\n"
+                                  "SUBENT        12345001   20260101\n"
+                                  "BIB\nTITLE      x\nENDBIB\nNOCOMMON\nNODATA\n\n\n");
+  const CliRun run = RunCli("complete " + Quote(file.string()));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = quillet::SplitLines(run.out);
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[7], "ENDSUBENT  ");
+  EXPECT_EQ(lines[8], "ENDENTRY   ");
+  EXPECT_NE(run.out.find("NODATA\r\nENDSUBENT  \r\nENDENTRY   \r\n"), std::string::npos);
+  EXPECT_EQ(run.out.find("\n\n"), std::string::npos);
+}
+
+struct BadInputCase {
+  const char* name;
+  std::string arguments;
+  std::string fragment;
+};
+
+class CliBadInputTest : public ::testing::TestWithParam<BadInputCase> {};
+
+// "{binary}" in the arguments stands for a file with NUL bytes, made when the test runs.
+std::string WithBinaryFile(std::string arguments) {
+  const std::string mark = "{binary}";
+  for (auto at = arguments.find(mark); at != std::string::npos; at = arguments.find(mark)) {
+    const fs::path binary = WriteTemp("binary.exf", std::string("ENTRY\0\x01\x02", 8));
+    arguments.replace(at, mark.size(), Quote(binary.string()));
+  }
+  return arguments;
+}
+
+TEST_P(CliBadInputTest, OneClearMessageAndStatusTwo) {
+  const CliRun run = RunCli(WithBinaryFile(GetParam().arguments));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find(GetParam().fragment), std::string::npos) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliBadInputTest,
+    ::testing::Values(
+        BadInputCase{"missing_file", "structure /nonexistent/x.exf --keywords " + KeywordDictionary(), "does not exist"},
+        BadInputCase{"binary_file", "structure {binary} --keywords " + KeywordDictionary(),
+                     "not a text file"},
+        BadInputCase{"folder", "complete /tmp", "is a folder"},
+        BadInputCase{"missing_dictionary", "structure {binary} --keywords /nonexistent/dict",
+                     "does not exist"},
+        BadInputCase{"not_a_dictionary",
+                     "structure {binary} --keywords " + Quote((Exfor() / "entries" / "11448.txt").string()),
+                     "not an archive dictionary"},
+        BadInputCase{"no_keywords_option", "structure {binary}", "Usage"},
+        BadInputCase{"complete_binary", "complete {binary}", "not a text file"},
+        BadInputCase{"unknown_command", "frobnicate", "unknown command"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Leaves no files behind.
+class TempDirCleanup : public ::testing::Environment {
+ public:
+  void TearDown() override { fs::remove_all(TempDir()); }
+};
+const auto* const kCleanup = ::testing::AddGlobalTestEnvironment(new TempDirCleanup);
+
+}  // namespace

@@ -1,0 +1,50 @@
+// Line access to the text of one page. The page editor implements it over its document;
+// MemoryLines implements it over a vector for tests and the command-line tool. Every command
+// that writes records goes through it.
+#pragma once
+
+#include <string>
+
+namespace quillet {
+
+struct Caret {
+  int line = 1;    // 1-based
+  int column = 1;  // 1-based
+};
+
+class EditorLines {
+ public:
+  virtual ~EditorLines() = default;
+
+  virtual int LineCount() const = 0;
+  // Line n (1-based) with tabs expanded; empty when n is out of range.
+  virtual std::string Line(int n) const = 0;
+  virtual void ReplaceLine(int n, const std::string& text) = 0;
+  // Inserts text as a new line before line n; n = LineCount() + 1 appends.
+  virtual void InsertLineAt(int n, const std::string& text) = 0;
+  // Deletes count lines starting at line first.
+  virtual void DeleteLines(int first, int count) = 0;
+
+  virtual Caret GetCaret() const = 0;
+  virtual void SetCaret(Caret caret) = 0;
+
+  // Redraw off and on around a batch of changes.
+  virtual void SetRedraw(bool on) = 0;
+
+  virtual bool IsModified() const = 0;
+  virtual void SetModified(bool modified) = 0;
+};
+
+// Turns redraw off for a scope.
+class RedrawOff {
+ public:
+  explicit RedrawOff(EditorLines& lines) : lines_(lines) { lines_.SetRedraw(false); }
+  ~RedrawOff() { lines_.SetRedraw(true); }
+  RedrawOff(const RedrawOff&) = delete;
+  RedrawOff& operator=(const RedrawOff&) = delete;
+
+ private:
+  EditorLines& lines_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,62 @@
+#include "core/memory_lines.h"
+
+#include <algorithm>
+
+#include "core/records.h"
+
+namespace quillet {
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  lines.reserve(text.size() / 81 + 1);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\n' && c != '\r') continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+MemoryLines MemoryLines::FromText(std::string_view text) { return MemoryLines(SplitLines(text)); }
+
+std::string MemoryLines::Line(int n) const {
+  if (n < 1 || n > LineCount()) return {};
+  return ExpandTabs(lines_[static_cast<std::size_t>(n - 1)]);
+}
+
+void MemoryLines::ReplaceLine(int n, const std::string& text) {
+  if (n < 1 || n > LineCount()) return;
+  lines_[static_cast<std::size_t>(n - 1)] = text;
+  modified_ = true;
+}
+
+void MemoryLines::InsertLineAt(int n, const std::string& text) {
+  n = std::clamp(n, 1, LineCount() + 1);
+  lines_.insert(lines_.begin() + (n - 1), text);
+  modified_ = true;
+}
+
+void MemoryLines::DeleteLines(int first, int count) {
+  if (first < 1 || first > LineCount() || count <= 0) return;
+  const int last = std::min(LineCount(), first + count - 1);
+  lines_.erase(lines_.begin() + (first - 1), lines_.begin() + last);
+  modified_ = true;
+}
+
+std::string MemoryLines::Text() const {
+  std::string text;
+  std::size_t size = 0;
+  for (const auto& line : lines_) size += line.size() + 2;
+  text.reserve(size);
+  for (const auto& line : lines_) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+}  // namespace quillet
