@@ -19,7 +19,7 @@ function(quillet_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE QUILLET_SHARED_DIR="${QUILLET_SHARED_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QUILLET_SHARED_DIR=${QUILLET_SHARED_DIR}")
 endfunction()
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quillet {
 
@@ -19,6 +20,8 @@ class EditorLines {
   virtual int LineCount() const = 0;
   // Line n (1-based) with tabs expanded; empty when n is out of range.
   virtual std::string Line(int n) const = 0;
+  // Line n as the page holds it, tabs kept.
+  virtual std::string RawLine(int n) const = 0;
   virtual void ReplaceLine(int n, const std::string& text) = 0;
   // Inserts text as a new line before line n; n = LineCount() + 1 appends.
   virtual void InsertLineAt(int n, const std::string& text) = 0;
@@ -34,6 +37,9 @@ class EditorLines {
   virtual bool IsModified() const = 0;
   virtual void SetModified(bool modified) = 0;
 };
+
+// Every line, tabs expanded.
+std::vector<std::string> AllLines(const EditorLines& lines);
 
 // Turns redraw off for a scope.
 class RedrawOff {

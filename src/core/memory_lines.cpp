@@ -28,6 +28,18 @@ std::string MemoryLines::Line(int n) const {
   return ExpandTabs(lines_[static_cast<std::size_t>(n - 1)]);
 }
 
+std::string MemoryLines::RawLine(int n) const {
+  if (n < 1 || n > LineCount()) return {};
+  return lines_[static_cast<std::size_t>(n - 1)];
+}
+
+std::vector<std::string> AllLines(const EditorLines& lines) {
+  std::vector<std::string> all;
+  all.reserve(static_cast<std::size_t>(lines.LineCount()));
+  for (int n = 1; n <= lines.LineCount(); ++n) all.push_back(lines.Line(n));
+  return all;
+}
+
 void MemoryLines::ReplaceLine(int n, const std::string& text) {
   if (n < 1 || n > LineCount()) return;
   lines_[static_cast<std::size_t>(n - 1)] = text;

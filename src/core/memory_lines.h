@@ -18,6 +18,7 @@ class MemoryLines : public EditorLines {
 
   int LineCount() const override { return static_cast<int>(lines_.size()); }
   std::string Line(int n) const override;
+  std::string RawLine(int n) const override;
   void ReplaceLine(int n, const std::string& text) override;
   void InsertLineAt(int n, const std::string& text) override;
   void DeleteLines(int first, int count) override;

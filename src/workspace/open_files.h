@@ -1,0 +1,86 @@
+// The table of open files (one slot a page, in page order) and the list of recent files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+inline constexpr int kMaxOpenFiles = 50;
+// Open and Reopen refuse once more files than this are open.
+inline constexpr int kOpenRefusalThreshold = 48;
+inline constexpr int kMaxRecentFiles = 8;
+
+enum class FileKind : int {
+  Empty = 0,    // made by "Empty file", never saved under a chosen name
+  Opened = 1,   // opened from disk, reopened at start, or saved under a chosen name
+  Created = 2,  // written by a creation dialog in this run
+};
+
+struct TOpenFlRec {
+  std::string name;
+  FileKind kind = FileKind::Opened;
+};
+
+class OpenFileTable {
+ public:
+  int Count() const { return static_cast<int>(slots_.size()); }
+  bool Full() const { return Count() >= kMaxOpenFiles; }
+  // Whether Open and Reopen must refuse.
+  bool OverOpenThreshold() const { return Count() > kOpenRefusalThreshold; }
+
+  // Appends a slot; false when all 50 are taken.
+  bool Add(TOpenFlRec record);
+  // Removes the slot of page index (0-based); later slots move one place down.
+  void Remove(int page);
+  // Page index of the slot holding that name, -1 when none.
+  int Find(const std::string& name) const;
+  // Page index of another slot (not page except) holding that name, -1 when none.
+  int FindOther(const std::string& name, int except) const;
+
+  TOpenFlRec& operator[](int page) { return slots_[static_cast<std::size_t>(page)]; }
+  const TOpenFlRec& operator[](int page) const { return slots_[static_cast<std::size_t>(page)]; }
+  const std::vector<TOpenFlRec>& Slots() const { return slots_; }
+
+ private:
+  std::vector<TOpenFlRec> slots_;
+};
+
+// Most recent first, at most eight, no duplicates.
+class RecentFiles {
+ public:
+  RecentFiles() = default;
+  explicit RecentFiles(std::vector<std::string> names);
+
+  void Add(const std::string& name);
+  void Remove(const std::string& name);
+  const std::vector<std::string>& Names() const { return names_; }
+  bool Empty() const { return names_.empty(); }
+
+ private:
+  std::vector<std::string> names_;
+};
+
+// The folder with exactly one trailing "/" (empty stays empty).
+std::string WithTrailingSlash(const std::string& folder);
+// The folder part of a path, with a trailing "/".
+std::string FolderOf(const std::string& path);
+// The name without folder, as a page caption shows it.
+std::string FileNameOf(const std::string& path);
+
+// "NewExf" + two-digit counter in the folder, the counter moved on past names that exist, so that
+// an older file is never overwritten. counter is advanced to the number after the one taken.
+template <class ExistsFn>
+std::string NextEmptyFileName(const std::string& folder, int& counter, ExistsFn exists) {
+  for (;; ++counter) {
+    std::string number = std::to_string(counter);
+    if (number.size() < 2) number.insert(number.begin(), '0');
+    std::string name = WithTrailingSlash(folder) + "NewExf" + number;
+    if (!exists(name)) {
+      ++counter;
+      return name;
+    }
+  }
+}
+
+}  // namespace quillet
