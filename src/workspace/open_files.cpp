@@ -24,14 +24,14 @@ int OpenFileTable::FindOther(const std::string& name, int except) const {
 }
 
 RecentFiles::RecentFiles(std::vector<std::string> names) {
-  if (names.size() > static_cast<std::size_t>(kMaxRecentFiles)) names.resize(kMaxRecentFiles);
+  if (names.size() > kMaxRecentFiles) names.resize(kMaxRecentFiles);
   for (auto& name : names)
     if (std::find(names_.begin(), names_.end(), name) == names_.end()) names_.push_back(std::move(name));
 }
 
 void RecentFiles::Add(const std::string& name) {
   names_.insert(names_.begin(), name);
-  if (names_.size() > static_cast<std::size_t>(kMaxRecentFiles)) names_.resize(kMaxRecentFiles);
+  if (names_.size() > kMaxRecentFiles) names_.resize(kMaxRecentFiles);
   // Every later duplicate of any name goes; later names move up.
   std::vector<std::string> unique;
   for (auto& n : names_)
@@ -40,14 +40,6 @@ void RecentFiles::Add(const std::string& name) {
 }
 
 void RecentFiles::Remove(const std::string& name) { std::erase(names_, name); }
-
-std::string WithTrailingSlash(const std::string& folder) {
-  if (folder.empty()) return folder;
-  std::string result = folder;
-  while (result.size() > 1 && result.back() == '/') result.pop_back();
-  if (result != "/") result += '/';
-  return result;
-}
 
 std::string FolderOf(const std::string& path) {
   const auto slash = path.find_last_of('/');

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/program_paths.h"
+#include "core/settings.h"
+
 namespace quillet {
 
-inline constexpr int kMaxOpenFiles = 50;
 // Open and Reopen refuse once more files than this are open.
 inline constexpr int kOpenRefusalThreshold = 48;
-inline constexpr int kMaxRecentFiles = 8;
 
 enum class FileKind : int {
   Empty = 0,    // made by "Empty file", never saved under a chosen name
@@ -25,7 +26,7 @@ struct TOpenFlRec {
 class OpenFileTable {
  public:
   int Count() const { return static_cast<int>(slots_.size()); }
-  bool Full() const { return Count() >= kMaxOpenFiles; }
+  bool Full() const { return Count() >= static_cast<int>(kMaxOpenFiles); }
   // Whether Open and Reopen must refuse.
   bool OverOpenThreshold() const { return Count() > kOpenRefusalThreshold; }
 
@@ -61,8 +62,6 @@ class RecentFiles {
   std::vector<std::string> names_;
 };
 
-// The folder with exactly one trailing "/" (empty stays empty).
-std::string WithTrailingSlash(const std::string& folder);
 // The folder part of a path, with a trailing "/".
 std::string FolderOf(const std::string& path);
 // The name without folder, as a page caption shows it.

@@ -9,7 +9,7 @@ namespace {
 
 TEST(OpenFileTableTest, SlotsFollowPagesAndHoldFiftyAtMost) {
   OpenFileTable table;
-  for (int i = 0; i < kMaxOpenFiles; ++i) EXPECT_TRUE(table.Add({"/f" + std::to_string(i), FileKind::Opened}));
+  for (std::size_t i = 0; i < kMaxOpenFiles; ++i) EXPECT_TRUE(table.Add({"/f" + std::to_string(i), FileKind::Opened}));
   EXPECT_FALSE(table.Add({"/one-too-many", FileKind::Opened}));
   EXPECT_TRUE(table.OverOpenThreshold());
   table.Remove(1);
@@ -60,9 +60,6 @@ TEST(RecentFilesTest, ReopenRemovesTheName) {
 }
 
 TEST(PathsTest, FoldersAndNames) {
-  EXPECT_EQ(WithTrailingSlash("/home/u/x"), "/home/u/x/");
-  EXPECT_EQ(WithTrailingSlash("/home/u/x//"), "/home/u/x/");
-  EXPECT_EQ(WithTrailingSlash("/"), "/");
   EXPECT_EQ(FolderOf("/home/u/12345.exf"), "/home/u/");
   EXPECT_EQ(FileNameOf("/home/u/12345.exf"), "12345.exf");
 }

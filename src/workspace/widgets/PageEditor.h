@@ -1,0 +1,65 @@
+// The text editor of one file page: 80-column records in a fixed-pitch font, tab stops every
+// 11 columns, a rule after column 80, insert and overwrite mode. It is the page's EditorLines.
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include "core/editor_lines.h"
+
+namespace quillet {
+
+class TPageEditor : public QPlainTextEdit, public EditorLines {
+  Q_OBJECT
+
+ public:
+  explicit TPageEditor(QWidget* parent = nullptr);
+
+  // The lines of a file (Windows-1251 bytes); the page shows an empty line after the last one.
+  void SetFileLines(const std::vector<std::string>& lines);
+  void SetEditorFont(const QString& family, int pointSize);
+  // Width of one column at the current font, in pixels.
+  int ColumnWidth() const;
+
+  int LineCount() const override;
+  std::string Line(int n) const override;
+  std::string RawLine(int n) const override;
+  void ReplaceLine(int n, const std::string& text) override;
+  void InsertLineAt(int n, const std::string& text) override;
+  void DeleteLines(int first, int count) override;
+  Caret GetCaret() const override;
+  void SetCaret(Caret caret) override;
+  void SetRedraw(bool on) override;
+  bool IsModified() const override;
+  void SetModified(bool modified) override;
+
+  // Inserts text at the caret; line breaks in it make new lines.
+  void InsertAtCaret(const std::string& text);
+  // Caret to the line and column under a point of the viewport.
+  void MoveCaretToPoint(const QPoint& point);
+
+ signals:
+  // Line and column of the caret (1-based, tabs expanded), the line count and the insert mode.
+  void StatusChanged(int line, int column, int lines, bool insertMode);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void EmitStatus();
+  QTextBlock BlockOfLine(int n) const;
+  bool HasFinalEmptyLine() const;
+
+  int redrawOffDepth_ = 0;
+};
+
+// Colour of the rule after column 80.
+inline constexpr QRgb kRightMarginColour = qRgb(0xC0, 0xDC, 0xC0);
+inline constexpr int kRightMarginColumn = 80;
+
+// Character index within a raw line (tabs kept) of a 1-based column counted with tabs expanded.
+int ColumnToIndex(const QString& rawLine, int column);
+// 1-based column, tabs expanded, of a character index within a raw line.
+int IndexToColumn(const QString& rawLine, int index);
+
+}  // namespace quillet
