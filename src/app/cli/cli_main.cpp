@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/cli/cli_commands.h"
+#include "app/cli/cli_dictionaries.h"
 
 namespace {
 
@@ -17,8 +18,13 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"structure", quillet::cli::RunStructure,
-     "structure FILE --keywords DICT   the subentry structure of FILE as JSON"},
+     "structure FILE (--keywords DICT | --db STORE)   the subentry structure of FILE as JSON"},
     {"complete", quillet::cli::RunComplete, "complete FILE   FILE with its missing end records completed"},
+    {"import-dictionaries", quillet::cli::RunImportDictionaries,
+     "import-dictionaries DIR -o FILE   build the dictionary store FILE from the archive in DIR"},
+    {"dict", quillet::cli::RunDict,
+     "dict FILE NNN [--all] [--filter TEXT] [--no-extinct] [--no-obsolete]   the Names of dictionary NNN"},
+    {"lookup", quillet::cli::RunLookup, "lookup FILE NNN CODE   Name and statFlag of one code"},
 };
 
 void PrintUsage(std::ostream& out) {

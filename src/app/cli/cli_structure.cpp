@@ -4,6 +4,8 @@
 #include "app/cli/json_writer.h"
 #include "core/structure.h"
 #include "core/text_file.h"
+#include "dictionary/dictionary_store.h"
+#include "dictionary/keyword_store.h"
 
 namespace quillet::cli {
 
@@ -66,23 +68,42 @@ std::optional<KeywordCodes> LoadKeywordCodes(const std::string& path) {
   return codes;
 }
 
+std::optional<KeywordCodes> LoadKeywordCodesFromStore(const std::string& path) {
+  std::string error;
+  const auto store = DictionaryStore::OpenReadOnly(path, &error);
+  if (!store) {
+    Fail(error.empty() ? "Cannot open the dictionary store " + path + "." : error);
+    return std::nullopt;
+  }
+  KeywordCodes codes = KeywordCodesFromStore(*store);
+  if (codes.Size() == 0) {
+    Fail("No keyword codes in Dictionary002 of " + path + ".");
+    return std::nullopt;
+  }
+  return codes;
+}
+
 }  // namespace
 
 int RunStructure(const Arguments& args) {
+  const std::string usage = "Usage: structure FILE --keywords DICT | structure FILE --db STORE";
   std::string file;
   std::string dictionary;
+  std::string store;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--keywords" && i + 1 < args.size()) {
       dictionary = args[++i];
+    } else if (args[i] == "--db" && i + 1 < args.size()) {
+      store = args[++i];
     } else if (file.empty() && !args[i].starts_with("--")) {
       file = args[i];
     } else {
-      return Fail("unexpected argument \"" + args[i] + "\". Usage: structure FILE --keywords DICT");
+      return Fail("unexpected argument \"" + args[i] + "\". " + usage);
     }
   }
-  if (file.empty() || dictionary.empty()) return Fail("Usage: structure FILE --keywords DICT");
+  if (file.empty() || dictionary.empty() == store.empty()) return Fail(usage);
 
-  const auto codes = LoadKeywordCodes(dictionary);
+  const auto codes = store.empty() ? LoadKeywordCodes(dictionary) : LoadKeywordCodesFromStore(store);
   if (!codes) return kExitBadInput;
   const auto page = LoadPage(file);
   if (!page) return kExitBadInput;

@@ -2,27 +2,15 @@
 
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
 
 #include "core/records.h"
-#include "core/windows1251.h"
+#include "core/widgets/QtText.h"
 
 namespace quillet {
 
-namespace {
-
-QString ToQt(const std::string& bytes) {
-  const std::u16string text = Windows1251ToUtf16(bytes);
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string FromQt(const QString& text) {
-  return Utf16ToWindows1251(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                static_cast<std::size_t>(text.size())));
-}
-
-}  // namespace
 
 int ColumnToIndex(const QString& rawLine, int column) {
   int col = 1;
@@ -99,6 +87,15 @@ QTextBlock TPageEditor::BlockOfLine(int n) const { return document()->findBlockB
 std::string TPageEditor::RawLine(int n) const {
   if (n < 1 || n > LineCount()) return {};
   return FromQt(BlockOfLine(n).text());
+}
+
+MemoryLines TPageEditor::Snapshot() const {
+  std::vector<std::string> lines;
+  const int count = LineCount();
+  lines.reserve(static_cast<std::size_t>(count));
+  QTextBlock block = document()->firstBlock();
+  for (int n = 1; n <= count && block.isValid(); ++n, block = block.next()) lines.push_back(ExpandTabs(FromQt(block.text())));
+  return MemoryLines(std::move(lines));
 }
 
 std::string TPageEditor::Line(int n) const { return ExpandTabs(RawLine(n)); }
@@ -178,6 +175,32 @@ void TPageEditor::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPlainTextEdit::keyPressEvent(event);
+}
+
+void TPageEditor::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasFormat(kDictionaryEntriesMime))
+    QPlainTextEdit::dragEnterEvent(event);
+  else
+    event->ignore();
+}
+
+void TPageEditor::dragMoveEvent(QDragMoveEvent* event) {
+  if (event->mimeData()->hasFormat(kDictionaryEntriesMime))
+    QPlainTextEdit::dragMoveEvent(event);
+  else
+    event->ignore();
+}
+
+bool TPageEditor::canInsertFromMimeData(const QMimeData* source) const {
+  return source->hasFormat(kDictionaryEntriesMime) || QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void TPageEditor::insertFromMimeData(const QMimeData* source) {
+  if (!source->hasFormat(kDictionaryEntriesMime)) {
+    QPlainTextEdit::insertFromMimeData(source);
+    return;
+  }
+  if (DictionaryDrop) DictionaryDrop();
 }
 
 void TPageEditor::paintEvent(QPaintEvent* event) {

@@ -4,7 +4,10 @@
 
 #include <QPlainTextEdit>
 
+#include <functional>
+
 #include "core/editor_lines.h"
+#include "core/memory_lines.h"
 
 namespace quillet {
 
@@ -32,10 +35,16 @@ class TPageEditor : public QPlainTextEdit, public EditorLines {
   bool IsModified() const override;
   void SetModified(bool modified) override;
 
+  // Every line, tabs expanded, read in one pass: what a scan of the whole page reads.
+  MemoryLines Snapshot() const;
+
   // Inserts text at the caret; line breaks in it make new lines.
   void InsertAtCaret(const std::string& text);
   // Caret to the line and column under a point of the viewport.
   void MoveCaretToPoint(const QPoint& point);
+
+  // Called when entries of the dictionary panel are dropped; the caret stands at the drop point.
+  std::function<void()> DictionaryDrop;
 
  signals:
   // Line and column of the caret (1-based, tabs expanded), the line count and the insert mode.
@@ -43,6 +52,11 @@ class TPageEditor : public QPlainTextEdit, public EditorLines {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Drags are taken only from the dictionary panel.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -52,6 +66,9 @@ class TPageEditor : public QPlainTextEdit, public EditorLines {
 
   int redrawOffDepth_ = 0;
 };
+
+// The drag format of entries dragged from the dictionary panel.
+inline constexpr char kDictionaryEntriesMime[] = "application/x-quillet-dictionary-entries";
 
 // Colour of the rule after column 80.
 inline constexpr QRgb kRightMarginColour = qRgb(0xC0, 0xDC, 0xC0);

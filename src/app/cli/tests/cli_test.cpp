@@ -119,6 +119,52 @@ TEST(CliCompleteTest, WritesTheCompletedTextWithCrLf) {
   EXPECT_EQ(run.out.find("\n\n"), std::string::npos);
 }
 
+// The store imported once for this test process.
+const std::string& Store() {
+  static const std::string store = [] {
+    const fs::path path = TempDir() / "d4acc1.sqlite";
+    const CliRun run = RunCli("import-dictionaries " + Quote((Exfor() / "dictionaries" / "archive-9129").string()) +
+                              " -o " + Quote(path.string()));
+    EXPECT_EQ(run.status, 0) << run.err;
+    return path.string();
+  }();
+  return store;
+}
+
+TEST(CliDictionaryTest, ImportReportsEveryDictionary) {
+  const fs::path path = TempDir() / "import-report.sqlite";
+  const CliRun run = RunCli("import-dictionaries " + Quote((Exfor() / "dictionaries" / "archive-9129").string()) +
+                            " -o " + Quote(path.string()));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Dictionary002     41 rows"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Dictionary227"), std::string::npos);
+  EXPECT_TRUE(fs::exists(path));
+}
+
+TEST(CliDictionaryTest, DictListsNamesAndLookupFindsCodes) {
+  const CliRun list = RunCli("dict " + Quote(Store()) + " 002");
+  ASSERT_EQ(list.status, 0) << list.err;
+  EXPECT_NE(list.out.find("REACTION"), std::string::npos);
+  EXPECT_GE(std::count(list.out.begin(), list.out.end(), '\n'), 30);
+
+  const CliRun found = RunCli("lookup " + Quote(Store()) + " 002 TITLE");
+  EXPECT_EQ(found.status, 0) << found.err;
+  EXPECT_NE(found.out.find("TRA"), std::string::npos);
+  const CliRun missing = RunCli("lookup " + Quote(Store()) + " 002 NOSUCHKEY");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE((missing.out + missing.err).find("does not exist"), std::string::npos);
+}
+
+TEST(CliStructureTest, KeywordsFromTheStoreGiveTheSameStructure) {
+  const std::string entry = Quote((Exfor() / "entries" / "20057.txt").string());
+  const CliRun fromArchive = RunCli("structure " + entry + " --keywords " + KeywordDictionary());
+  const CliRun fromStore = RunCli("structure " + entry + " --db " + Quote(Store()));
+  ASSERT_EQ(fromStore.status, 0) << fromStore.err;
+  EXPECT_EQ(fromStore.out, fromArchive.out);
+  const CliRun both = RunCli("structure " + entry + " --db " + Quote(Store()) + " --keywords " + KeywordDictionary());
+  EXPECT_EQ(both.status, 2);
+}
+
 struct BadInputCase {
   const char* name;
   std::string arguments;
@@ -159,7 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "not an archive dictionary"},
         BadInputCase{"no_keywords_option", "structure {binary}", "Usage"},
         BadInputCase{"complete_binary", "complete {binary}", "not a text file"},
-        BadInputCase{"unknown_command", "frobnicate", "unknown command"}),
+        BadInputCase{"unknown_command", "frobnicate", "unknown command"},
+        BadInputCase{"store_missing", "structure {binary} --db /nonexistent/store.sqlite", "store"},
+        BadInputCase{"dict_store_missing", "dict /nonexistent/store.sqlite 002", "store"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Leaves no files behind.

@@ -1,0 +1,193 @@
+// The main window: up to 50 EXFOR files in pages, the file commands, the structure tree and the
+// dictionary panel, the status bar and the start-up and shut-down of the editor.
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/position.h"
+#include "core/program_paths.h"
+#include "core/keyword_codes.h"
+#include "core/settings.h"
+#include "core/structure.h"
+#include "workspace/dictionary_panel.h"
+#include "workspace/open_files.h"
+#include "workspace/toolbar_flags.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QStatusBar;
+class QTabWidget;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace quillet {
+
+class TDtMd;
+class TPageEditor;
+class TColumnRuler;
+class TDictionaryPanel;
+class DialogPrompter;
+
+class TMainFrm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The data module may be null or unconnected: the program then runs without dictionaries.
+  TMainFrm(TSettings settings, ProgramPaths paths, TDtMd* dataModule, QWidget* parent = nullptr);
+  ~TMainFrm() override;
+
+  // Operations on the active page that commands and dialogs use.
+  TPageEditor* ActiveEditor() const;
+  int ActivePage() const { return activePage_; }
+  int PageCount() const;
+  TPageEditor* Editor(int page) const;
+  void ReparseAndRefresh();
+  void PageChanged();
+  void InsertLineAt(int line, const std::string& text);
+  void ReplaceLine(int line, const std::string& text);
+  void DeleteLines(int from, int to);
+  QString CurrentFileName() const;
+  bool AskSaveBeforeProcessing();
+  bool SaveAllModified(bool ask);
+  bool SaveActive();
+  // A file written by a creation dialog: writer fills the file; returns whether a page was opened.
+  bool CreateFromDialog(int source, const std::string& typedName,
+                        const std::function<bool(const std::string& path)>& writer);
+
+  const std::vector<TSubent>& Structure() const;
+  const PositionAnalysis& Position() const { return position_; }
+  TSettings& Settings() { return settings_; }
+  const OpenFileTable& OpenFiles() const { return files_; }
+  const RecentFiles& Recent() const { return recent_; }
+  QAction* Action(const QString& name) const { return actions_.value(name); }
+  // Opens files as the Open dialog would after the user chose them.
+  void FileOpenAccept(const QStringList& names);
+  void FileMrgAccept(const QStringList& names);
+  // Save as under a name, as after the Save-as dialog; false when not saved.
+  bool FileSaveAsAccept(const QString& name);
+
+  // File dialogs and the question prompter can be replaced (tests).
+  std::function<QStringList(const QString& caption, const QString& filter, bool many)> OpenDialogHook;
+  std::function<QString(const QString& caption, const QString& filter)> SaveDialogHook;
+
+  // Questions and messages go to the message dialogs, or to another prompter (tests).
+  void SetPrompter(Prompter& prompter);
+  TDictionaryPanel* DictionaryPanel() const { return dictionaryPanel_; }
+
+  // Fills the dictionary panel from the data module.
+  void FillDictionaryPanel();
+  // Enables the commands by the state of the window; runs whenever the program is idle.
+  void ActLstUpdate();
+
+  // Applies the row and button flags to the button rows and menu items.
+  void ApplyToolbarSettings();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private slots:
+  void FileNewEmptExecute();
+  void FileOpenExecute();
+  void FileMrgExecute();
+  void FileSaveAsExecute();
+  void FileSvExecute();
+  void FileSaveAllExecute();
+  void flCloseExecute();
+  void flCloseAllExecute();
+  void ReopenExecute();
+  void EditorStatusChanged(int line, int column, int lines, bool insertMode);
+  void EditorTextChanged();
+  void ExfTreeClick(QTreeWidgetItem* item);
+  void TreePopMnPopup(const QPoint& point);
+  void cmDelClick();
+  void cmInsClick();
+  void UsePstnChckClick(bool checked);
+
+ private:
+  // Layout
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolBars();
+  void CreateCentralArea();
+  QAction* NewAction(const QString& name, const QString& caption, const QKeySequence& shortcut = {},
+                     const QString& hint = {});
+
+  // Pages
+  bool OpenInPage(const std::string& path, FileKind kind);
+  void ClosePage(int page);
+  void SetActivePage(int page);
+  void RenameEditors();
+  void ParseActive();
+  void ParseActive(const EditorLines& snapshot);
+  void RebuildTree();
+  void RebuildTree(const EditorLines& snapshot);
+  void UpdateFileActions();
+  void RebuildReopenMenu();
+  void ClearStatusPanels();
+  void StartUp();
+  bool SaveKindZero(int page, bool askRewriteIsStop);
+  bool ConfirmClosePage(int page);
+  bool SavePage(int page, const std::string& target, bool asNew);
+  void RestoreCaretAfterSave(int line, int column);
+  std::string LastFolder() const;
+  QStringList RunOpenDialog(const QString& caption, const QString& filter, bool many);
+  QString RunSaveDialog(const QString& caption, const QString& filter);
+
+  TSettings settings_;
+  ProgramPaths paths_;
+  TDtMd* dataModule_;
+  std::unique_ptr<DialogPrompter> dialogPrompter_;
+  Prompter* prompter_ = nullptr;
+  ToolbarFlags toolbarFlags_;
+  KeywordCodes keywordCodes_;
+
+  OpenFileTable files_;
+  RecentFiles recent_;
+  std::vector<std::vector<TSubent>> structures_;
+  std::vector<int> treeLines_;
+  PositionAnalysis position_;
+  int activePage_ = -1;
+  int entryLine_ = -1;
+  std::string entryNumber_ = "00000";
+  int currentRow_ = 0;
+  int lineCountAtLastParse_ = 0;
+  bool changeHandling_ = true;
+  int newFileCounter_ = 0;
+  bool firstActivation_ = true;
+  bool pageCommandsOn_ = false;
+  bool textCommandsOn_ = false;
+  std::string lastSearchText_;
+
+  QHash<QString, QAction*> actions_;
+  std::vector<QAction*> reopenItems_;
+  QMenu* reopenMenu_ = nullptr;
+  std::vector<QToolBar*> buttonRows_;
+  QTabWidget* pages_ = nullptr;
+  QStatusBar* status_ = nullptr;
+  std::vector<QLabel*> panels_;
+  TColumnRuler* ruler_ = nullptr;
+  QWidget* errorPanel_ = nullptr;
+  QGroupBox* treeBox_ = nullptr;
+  QTreeWidget* tree_ = nullptr;
+  QMenu* treeMenu_ = nullptr;
+  TDictionaryPanel* dictionaryPanel_ = nullptr;
+  QCheckBox* renumberBox_ = nullptr;
+  QCheckBox* useColumnsBox_ = nullptr;
+  QLineEdit* entryNumberBox_ = nullptr;
+  QWidget* entryNumberGroup_ = nullptr;
+  QMenu* editorMenu_ = nullptr;
+};
+
+}  // namespace quillet
