@@ -147,8 +147,10 @@ TAbtDlg::TAbtDlg(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttonRow);
 
   connect(okBtn, &QPushButton::clicked, this, &QDialog::accept);
-  setFixedWidth(470);
-  setFixedHeight(sizeHint().height());
+  // A fixed width, and the height that the wrapped texts need at that width.
+  ensurePolished();
+  constexpr int kWidth = 470;
+  setFixedSize(kWidth, layout->hasHeightForWidth() ? layout->totalHeightForWidth(kWidth) : sizeHint().height());
 }
 
 }  // namespace quillet

@@ -452,7 +452,7 @@ void THelpWnd::FollowLink(const QUrl& url) {
     browser_->setSource(url);
     return;
   }
-  if (const auto link = ParseChmLink(url.toString(QUrl::FullyDecoded).toStdString())) {
+  if (const auto link = ParseChmLink(QUrl::fromPercentEncoding(url.toEncoded()).toStdString())) {
     // Another compiled help file, named relative to the one shown (the program folder).
     const QString folder = QFileInfo(ShownHelpFile().isEmpty() ? CurrentHelpFile() : ShownHelpFile()).absolutePath();
     const QString name = Utf8(link->file);
@@ -487,7 +487,7 @@ void THelpWnd::BringUp() {
   winId();
   if (QWindow* window = windowHandle()) {
     QWindow* owner = modal != nullptr && modal != this ? modal->windowHandle() : nullptr;
-    (void)owner;
+    if (window->transientParent() != owner) window->setTransientParent(owner);
   }
   if (isMinimized()) showNormal();
   show();

@@ -29,10 +29,15 @@
 #include "core/widgets/QtText.h"
 #include "core/records.h"
 #include "dictionary/data_module.h"
+#include "dictionary/widgets/ExfDictBrws.h"
 #include "workspace/action_state.h"
 #include "workspace/keyword_buttons.h"
 #include "workspace/structure_tree.h"
 #include "workspace/widgets/ColumnRuler.h"
+#include "workspace/widgets/EdtSet.h"
+#include "workspace/widgets/ExfAbout.h"
+#include "workspace/widgets/ExfHelp.h"
+#include "workspace/widgets/ExfToolDlg.h"
 #include "workspace/widgets/ExfDicPanel.h"
 #include "workspace/widgets/PageEditor.h"
 
@@ -213,12 +218,18 @@ void TMainFrm::CreateActions() {
   actions_["inpEdit"]->setToolTip(QStringLiteral("Edit information for current KEYWORD"));
   actions_["inpENTRTtl"]->setToolTip(QStringLiteral("Add ENTRY and ENDENTRY to File"));
 
-  NewAction("srvEdt", "Editor Options...");
-  NewAction("srvCstmTool", "Customise...");
-  NewAction("srvDicBrws", "Browser...", {}, "Dictionary Browser");
-  NewAction("hlpProgr", "Program Help", QKeySequence(Qt::Key_F1), "Help on Program Quillet");
-  NewAction("hlpEXFOR", "EXFOR help", {}, "EXFOR Help");
-  NewAction("hlpAbout", "About...");
+  connect(NewAction("srvEdt", "Editor Options..."), &QAction::triggered, this, &TMainFrm::srvEdtExecute);
+  connect(NewAction("srvCstmTool", "Customise..."), &QAction::triggered, this, &TMainFrm::srvCstmToolExecute);
+  connect(NewAction("srvDicBrws", "Browser...", {}, "Dictionary Browser"), &QAction::triggered, this,
+          &TMainFrm::srvDicBrwsExecute);
+  connect(NewAction("hlpProgr", "Program Help", QKeySequence(Qt::Key_F1), "Help on Program Quillet"),
+          &QAction::triggered, this, [] { ShowHelpContents(); });
+  connect(NewAction("hlpEXFOR", "EXFOR help", {}, "EXFOR Help"), &QAction::triggered, this,
+          [] { ShowLexforContents(); });
+  connect(NewAction("hlpAbout", "About..."), &QAction::triggered, this, [this] {
+    TAbtDlg about(this);
+    about.exec();
+  });
   actions_["hlpProgr"]->setIcon(s->standardIcon(QStyle::SP_DialogHelpButton));
   actions_["hlpEXFOR"]->setIcon(s->standardIcon(QStyle::SP_MessageBoxQuestion));
   actions_["srvDicBrws"]->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
@@ -546,7 +557,7 @@ void TMainFrm::showEvent(QShowEvent* event) {
   files_ = OpenFileTable();
   for (const TOpenFlRec& record : kept.Slots()) {
     files_.Add(record);
-    OpenInPage(record.name, FileKind::Opened);
+    if (!OpenInPage(record.name, FileKind::Opened)) files_.Remove(files_.Count() - 1);
   }
   if (PageCount() > 0) {
     SetActivePage(0);
@@ -774,6 +785,37 @@ void TMainFrm::ActLstUpdate() {
   for (const char* name : {"EditCopy", "EditCut", "EditDelete"}) actions_[name]->setEnabled(a.selectionCommands);
   actions_["cmFormat"]->setEnabled(a.selectionCommands && CommandAvailable(QStringLiteral("cmFormat")));
   actions_["EditPaste"]->setEnabled(a.paste);
+}
+
+void TMainFrm::srvEdtExecute() {
+  TEdtSetDlg dialog(settings_, [this](const QString& family, int size) {
+    for (int page = 0; page < PageCount(); ++page) Editor(page)->SetEditorFont(family, size);
+    if (TPageEditor* editor = ActiveEditor())
+      ruler_->Align(editor->ColumnWidth(), editor->frameWidth() + static_cast<int>(editor->document()->documentMargin()));
+  }, this);
+  dialog.exec();
+  if (dataModule_ != nullptr) {
+    dataModule_->ExtinctUse = settings_.ExtinctUse;
+    dataModule_->ObsoleteUse = settings_.ObsoleteUse;
+  }
+}
+
+void TMainFrm::srvDicBrwsExecute() {
+  if (dataModule_ == nullptr || !dataModule_->Connected()) {
+    prompter_->ErrorDialog("The dictionaries are not loaded: the dictionary store is missing.");
+    return;
+  }
+  TDictBrwDlg browser(*dataModule_, files_.Count() > 0, this);
+  if (browser.exec() != QDialog::Accepted || browser.Result().empty()) return;
+  if (TPageEditor* editor = ActiveEditor()) {
+    editor->InsertAtCaret(browser.Result());
+    ParseActive();
+  }
+}
+
+void TMainFrm::srvCstmToolExecute() {
+  TToolDlg dialog(toolbarFlags_, this);
+  if (dialog.exec() == QDialog::Accepted) ApplyToolbarSettings();
 }
 
 void TMainFrm::FillDictionaryPanel() {

@@ -114,6 +114,9 @@ class TMainFrm : public QMainWindow {
   void cmDelClick();
   void cmInsClick();
   void UsePstnChckClick(bool checked);
+  void srvEdtExecute();
+  void srvCstmToolExecute();
+  void srvDicBrwsExecute();
 
  private:
   // Layout

@@ -81,10 +81,10 @@ TToolDlg::TToolDlg(ToolbarFlags& flags, QWidget* parent) : QDialog(parent), flag
 
   ShowFlags(flags_);
   pages_->setCurrentIndex(0);
-  // Room for a dozen entries of the list at once; the dialog keeps its size.
-  const int rowHeight = btnLstBx_->sizeHintForRow(0);
-  btnLstBx_->setMinimumSize(240, rowHeight * 14 + 2 * btnLstBx_->frameWidth());
-  setFixedSize(sizeHint());
+  // Room for fourteen entries of the list at once; the dialog keeps its size.
+  ensurePolished();
+  btnLstBx_->setMinimumSize(240, btnLstBx_->sizeHintForRow(0) * 14 + 2 * btnLstBx_->frameWidth());
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TToolDlg::ShowFlags(const ToolbarFlags& flags) {

@@ -322,21 +322,21 @@ class HelpTest : public QObject {
   void usableWhileADialogIsOpen() {
     quillet::ShowHelpTopic(QStringLiteral("Plain.html"));
     QDialog dialog;
-    bool checked = false;
-    QTimer::singleShot(0, this, [&dialog, &checked] {
+    QString pageAfterClick;
+    QTimer::singleShot(0, this, [&dialog, &pageAfterClick] {
       quillet::ShowHelpTopic(QStringLiteral("Editor_Options"));
       THelpWnd* window = HelpWindow();
-      QVERIFY(QTest::qWaitForWindowExposed(window));
-      // A click that goes through the window system, as the user's would.
-      QPushButton* contents = Button("CntntsBtn");
-      QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                        contents->mapTo(window, contents->rect().center()));
-      QCOMPARE(window->ShownPage(), QStringLiteral("/index.htm"));
-      checked = true;
+      if (QTest::qWaitForWindowExposed(window)) {
+        // A click that goes through the window system, as the user's would.
+        QPushButton* contents = Button("CntntsBtn");
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          contents->mapTo(window, contents->rect().center()));
+        pageAfterClick = window->ShownPage();
+      }
       dialog.accept();
     });
     dialog.exec();
-    QVERIFY(checked);
+    QCOMPARE(pageAfterClick, QStringLiteral("/index.htm"));
   }
 
   void compiledHelpComesFirst() {
@@ -346,7 +346,8 @@ class HelpTest : public QObject {
     WriteFile(dir + "Help_ZavOrud.chm",
               CompiledHelp({{"/#SYSTEM", SystemObject({}, "start.htm", "Quillet test help")},
                             {"/start.htm", Page("Start", "<p>Start page.</p>")},
-                            {"/Title.htm", Page("Title", "<p>From the compiled file.</p><a href=\"sub/More.htm\">More</a>")},
+                            {"/Title.htm", Page("Title", "<p>From the compiled file.</p><a href=\"sub/More.htm\">More</a> "
+                                                          "<a href=\"ms-its:lexfor%20help.chm::/Monitor1.htm\">Rules</a>")},
                             {"/sub/More.htm", Page("More", "<p>More text.</p><a href=\"../Title.htm\">Back up</a>")},
                             {"/sub/pic.png", SmallPicture()}}));
     WriteFile(dir + "LEXFOR HELP.chm",
@@ -371,6 +372,10 @@ class HelpTest : public QObject {
     QVERIFY(Shown().contains(QStringLiteral("More text.")));
     QVERIFY(ClickLink(QStringLiteral("Back up")));
     QCOMPARE(HelpWindow()->ShownPage(), QStringLiteral("/Title.htm"));
+    // A link into the other compiled help file beside it.
+    QVERIFY(ClickLink(QStringLiteral("Rules")));
+    QCOMPARE(HelpWindow()->ShownHelpFile(), dir + QStringLiteral("LEXFOR HELP.chm"));
+    QVERIFY(Shown().contains(QStringLiteral("Compiled monitor rules.")));
 
     quillet::ShowHelpContents();  // the default page that the compiled file names
     QCOMPARE(HelpWindow()->ShownPage(), QStringLiteral("/start.htm"));
