@@ -53,6 +53,13 @@ void AddLine(TextLines& lines, const std::string& line);
 // for wrapping; for AUTHOR the author-list rules (proper case, "and" to commas, separators,
 // parentheses around the list). useSpaceInAuthorList is the setting "Use space in author list".
 std::string CompressLine(std::string_view line, int index, int lastIndex, bool isAuthor, bool useSpaceInAuthorList);
+
+// The cleaning that Compress and the record writer share. isFirst and isLast place the line in its
+// text (the author list's "(" and ")"); andReplacement is what ",AND " and " AND " become: ", " in
+// Compress, "," when the writer cleans a line (the later steps make both the same in all but a few
+// texts with doubled blanks).
+std::string CleanTextLine(std::string_view line, bool isFirst, bool isLast, bool isAuthor, bool useSpaceInAuthorList,
+                          std::string_view andReplacement);
 void CompressText(TextLines& lines, bool isAuthor, bool useSpaceInAuthorList);
 
 // The four choices of "Case Format": Latin and Windows-1251 Cyrillic letters.

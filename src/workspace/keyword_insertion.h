@@ -63,7 +63,11 @@ struct InsertionContext {
 };
 
 // Decides where the keyword's text goes and writes it there. Returns whether anything changed
-// (false when a question stopped it). The caller scans the page again afterwards.
+// (false when a question stopped it). The caller scans the page again afterwards. A text that
+// gives no record (no lines, or only blank ones) changes nothing and asks nothing: with option 4
+// the keyword being edited stays in the file. A range that does not lie in the page (a keyword
+// whose subentry has no ENDBIB, an edited range past the end) deletes nothing, and the records go
+// to the end of the file.
 bool InsertKeyword(InsertionContext& context, const KeywordInsertion& insertion);
 
 // 0 replace, 1 add, -1 cancel: silent gives 0; TITLE asks "ENTRY already contains TITLE. Replace
@@ -78,7 +82,13 @@ std::string CleanLine(std::string_view line, int index, int lastIndex, bool isLa
 
 // The records WriteKeywordText writes for the lines, in order, apostrophes restored: the keyword
 // in columns 1-10 (or blank to continue an existing keyword), text from column 12 (or 11 with a
-// pointer), wrapped within 66 columns.
+// pointer), wrapped within 66 columns, no trailing blanks. Blank lines before the first and after
+// the last line of text are left out, so the first record always carries text. In pointer mode a
+// later line puts a pointer (a character followed by "(") in column 11 and begins in column 12
+// otherwise, so that free text never lands in the pointer column. No record reaches past column
+// 66: a pointer line too long for one record goes on in column 12 of the next (short ones are never
+// wrapped), a quote too long for one record is broken like other text, and a line without a
+// break character early enough is cut after column 64.
 std::vector<std::string> FormatKeywordRecords(const std::string& keyword, const std::vector<std::string>& lines,
                                               bool pointerMode, bool authorMode, bool noTitle,
                                               bool useSpaceInAuthorList);
@@ -105,7 +115,17 @@ struct CurrentEditPlan {
 // Steps of the current edit before a dialog opens: scans with fault messages on, asks
 // ConfirmEditDespiteErrors, and shows "Select position for editing in file" or "Edit is not
 // provided for this keyword" where they apply (target None).
+// editable narrows the keywords that have an editor (CurrentEditKeyword when empty): a keyword it
+// refuses gets "Edit is not provided for this keyword" too.
 CurrentEditPlan PlanCurrentEdit(const EditorLines& lines, const std::vector<TSubent>& subentries, int caretLine,
-                                Prompter& prompter);
+                                Prompter& prompter,
+                                const std::function<bool(const std::string&)>& editable = nullptr);
+
+// Whether the current edit has a dialog for the keyword (every keyword of its table).
+bool CurrentEditKeyword(const std::string& keyword);
+
+// The AUTHOR lines as the author dialog edits them: the first line without its leading "(", the
+// last line right-trimmed and without its trailing ")".
+std::vector<std::string> AuthorLinesForEditing(std::vector<std::string> lines);
 
 }  // namespace quillet
