@@ -41,7 +41,13 @@ bool EndsWithRecordIdentification(const std::string& text) {
 KeywordTextResult KeywordText(const EditorLines& lines, LineRange range) {
   KeywordTextResult result;
   for (int n = range.First; n <= range.Last && n >= 1; ++n) {
-    const std::string line = lines.Line(n);
+    std::string line = lines.Line(n);
+    // A record identification stands in columns 67-79; text that merely ends in digits within
+    // the information field is kept.
+    if (line.size() > 66) {
+      const std::string tail = TrimRight(std::string_view(line).substr(66));
+      if (tail.size() >= 13 && EndsWithRecordIdentification(tail.substr(0, 13))) line.resize(66);
+    }
     std::string text;
     if (n == range.First) {
       text = line.size() > 11 ? TrimRight(std::string_view(line).substr(11)) : std::string();
@@ -53,8 +59,7 @@ KeywordTextResult KeywordText(const EditorLines& lines, LineRange range) {
     } else {
       text = Trim(line);
     }
-    if (EndsWithRecordIdentification(text)) text = TrimRight(std::string_view(text).substr(0, text.size() - 13));
-    result.Lines.push_back(std::move(text));
+    result.Lines.push_back(TrimRight(text));
   }
   if (result.Lines.size() == 1 && result.Lines.front().empty()) result.Lines.clear();
   return result;

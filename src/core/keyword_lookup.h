@@ -32,7 +32,8 @@ struct KeywordTextResult {
 };
 
 // The keyword's information as it is edited: columns 11 on of the first record, the other records
-// trimmed, record identifications in columns 67-79 removed.
+// trimmed, record identifications in columns 67-79 (13 characters, digits where an identification
+// has them) removed.
 KeywordTextResult KeywordText(const EditorLines& lines, LineRange range);
 
 // Whether the last 13 characters of text look like a record identification of columns 67-79.

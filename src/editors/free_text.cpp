@@ -103,6 +103,7 @@ bool HoldsBreak(const std::string& text) { return text.find_first_of("\r\n") != 
 }  // namespace
 
 bool CodeAlreadyEntered(const TextLines& lines, const std::string& code, Prompter& prompter) {
+  if (code.empty()) return false;  // every line would "hold" it
   for (const std::string& line : lines) {
     if (line.find(code) == std::string::npos) continue;
     if (prompter.ConfirmDialog(std::string(kAlreadyEntered), false) != DialogResult::Yes) return true;

@@ -25,7 +25,7 @@ struct FrameText {
 
 // For each line holding code (a substring test, case-sensitive) asks "This code is already
 // entered. Continue to add?"; the first No gives true (do not add). False when no line holds it
-// or every answer was Yes.
+// or every answer was Yes, and for an empty code.
 bool CodeAlreadyEntered(const TextLines& lines, const std::string& code, Prompter& prompter);
 
 // Appends "(" + code + ")" unless CodeAlreadyEntered. Returns whether it was added.
@@ -35,18 +35,26 @@ bool AddCodeLine(TextLines& lines, const std::string& code, Prompter& prompter);
 // or appends "(" + code + ")" when no line holds one; unless CodeAlreadyEntered.
 bool AddCodeToGroup(FrameText& text, const std::string& code, Prompter& prompter);
 
-// Inserts text at the caret inside the caret's line; a caret right after a line break makes text
-// a new last line instead. The caller has deleted any selection. The caret moves past the text.
+// Inserts text at the caret inside the caret's line; a caret right after a line break (or past
+// the end of the text) makes text a new last line instead. The caller has deleted any selection.
+// The caret moves past the text. A caret offset past the end of its line (between CR and LF)
+// inserts at the end of the line; line breaks in the text make further lines.
 void InsertAtCursor(FrameText& text, const std::string& inserted);
 
 // Splices inserted into the caret's line at the caret, as Paste and Substitute do (a caret at the
-// very start of a line splices at the end of the line before it). The caret does not move.
+// very start of a line splices at the end of the line before it, never beyond it; a caret past the
+// end of the text at the end of the last line). Line breaks in pasted text make further lines.
+// The caret does not move.
 void SpliceAtCaret(FrameText& text, const std::string& inserted);
 
-// AppendToLastLine(text, addComma, keepClosingParen): continues the last line (see the rules in
-// the implementation); an empty text area gets the trimmed text without a leading ",".
+// AppendToLastLine(text, addComma, keepClosingParen): continues the last line: with
+// keepClosingParen a final ")" is taken off (and the line trimmed) and put back after the text,
+// without it a blank is appended first; the trimmed text gets a leading "," when addComma is set
+// and neither it starts nor the line ends with one. An empty text area (no line, or one empty
+// line) gets the trimmed text without a leading ","; a blank text is ignored.
 void AppendToLastLine(TextLines& lines, const std::string& appended, bool addComma, bool keepClosingParen);
 
+// Appends line as a new last line (line breaks in it make further lines).
 void AddLine(TextLines& lines, const std::string& line);
 
 // One line of "Compress": blanks and control characters squeezed, apostrophes kept as back quotes

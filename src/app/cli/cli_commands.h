@@ -14,6 +14,9 @@ inline constexpr int kExitBadInput = 2;
 
 int RunStructure(const Arguments& args);
 int RunComplete(const Arguments& args);
+// format-keyword KEYWORD [--author] [--pointer] [--space]: text lines on standard input, the
+// keyword's records on standard output, each followed by CR LF.
+int RunFormatKeyword(const Arguments& args);
 
 // Writes "quillet-cli: " + message to standard error and returns kExitBadInput.
 int Fail(const std::string& message);

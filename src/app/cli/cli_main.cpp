@@ -25,6 +25,8 @@ constexpr Command kCommands[] = {
     {"dict", quillet::cli::RunDict,
      "dict FILE NNN [--all] [--filter TEXT] [--no-extinct] [--no-obsolete]   the Names of dictionary NNN"},
     {"lookup", quillet::cli::RunLookup, "lookup FILE NNN CODE   Name and statFlag of one code"},
+    {"format-keyword", quillet::cli::RunFormatKeyword,
+     "format-keyword KEYWORD [--author] [--pointer] [--space]   the records of the text lines on standard input"},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -81,8 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{{"TITLE", "           second"}, {"", "second"}, false},
         // Numbers that do not look like an identification are kept.
         TextCase{{"COMMENT    values 1234 5678 9x"}, {"values 1234 5678 9x"}, false},
-        // ... and numbers that do are taken for one, as the rule says.
-        TextCase{{"COMMENT    values 1234 5678 90"}, {"values"}, false}));
+        // ... and neither are numbers that look like one but stand within the information field.
+        TextCase{{"COMMENT    values 1234 5678 90"}, {"values 1234 5678 90"}, false},
+        TextCase{{"REFERENCE  (J,PR/C,96,044608,2017) 044608"}, {"(J,PR/C,96,044608,2017) 044608"}, false},
+        // Text reaching column 66 followed by an identification keeps every character.
+        TextCase{{"TITLE      " + std::string(55, 'x') + "12345  1    2"}, {std::string(55, 'x')}, false}));
 
 TEST(EndsWithRecordIdentificationTest, DigitPositions) {
   EXPECT_TRUE(EndsWithRecordIdentification("x 11448  1    2"));

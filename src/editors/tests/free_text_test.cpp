@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         DuplicateCase{"yes_to_every_line", {"(ION)", "(IONCH)"}, "ION", {DialogResult::Yes, DialogResult::Yes}, false,
                       2},
         DuplicateCase{"case_sensitive", {"(ionch)"}, "ION", {}, false, 0},
-        DuplicateCase{"first_no_ends_the_check", {"(ION)", "(IONCH)"}, "ION", {DialogResult::No}, true, 1}),
+        DuplicateCase{"first_no_ends_the_check", {"(ION)", "(IONCH)"}, "ION", {DialogResult::No}, true, 1},
+        DuplicateCase{"empty_code_asks_nothing", {"(ION)", "x"}, "", {DialogResult::No}, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AddCodeLineCase {

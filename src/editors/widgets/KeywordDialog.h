@@ -41,8 +41,9 @@ class TKeywordDlg : public QDialog {
 
   // ---- What the main window calls ----
 
-  // Passed on to the panel unchanged.
-  void SetOptions(const InputOptions& options);
+  // Passed on to the panel unchanged (an editor with a rule of its own overrides it: FLAG never
+  // offers "SUBENTRY-001").
+  virtual void SetOptions(const InputOptions& options);
   // Edit mode: the option group is hidden, Option() gives kInPlaceOfEdited.
   void HideOptions();
   bool NewInput() const;

@@ -32,12 +32,14 @@
 #include "dictionary/widgets/ExfDictBrws.h"
 #include "workspace/action_state.h"
 #include "workspace/keyword_buttons.h"
+#include "workspace/keyword_commands.h"
 #include "workspace/structure_tree.h"
 #include "workspace/widgets/ColumnRuler.h"
 #include "workspace/widgets/EdtSet.h"
 #include "workspace/widgets/ExfAbout.h"
 #include "workspace/widgets/ExfHelp.h"
 #include "workspace/widgets/ExfToolDlg.h"
+#include "workspace/widgets/KeywordDialogs.h"
 #include "workspace/widgets/ExfDicPanel.h"
 #include "workspace/widgets/PageEditor.h"
 
@@ -57,7 +59,12 @@ const std::array<QString, 12>& SubstituteSymbols() {
 }
 
 // Commands whose dialogs come with later work: their buttons exist and stay disabled until then.
-bool CommandAvailable(const QString&) { return false; }
+bool CommandAvailable(const QString& name) {
+  if (name == QLatin1String("inpEdit")) return true;
+  if (const KeywordCommand* command = FindKeywordCommand(name.toStdString()))
+    return KeywordHasEditor(std::string(command->keyword));
+  return false;
+}
 
 // Without the keyword dictionary, the scan knows the keywords of the structure tree.
 KeywordCodes KnownKeywordCodes() {
@@ -215,6 +222,21 @@ void TMainFrm::CreateActions() {
   for (const KeywordButton& button : kKeywordButtons)
     NewAction(QString::fromLatin1(button.action.data(), static_cast<qsizetype>(button.action.size())),
               QString::fromLatin1(button.text.data(), static_cast<qsizetype>(button.text.size())));
+  // Every keyword command, with the caption of its menu item; a button keeps its short text.
+  for (const KeywordCommand& command : kKeywordCommands) {
+    const QString name = QString::fromLatin1(command.action.data(), static_cast<qsizetype>(command.action.size()));
+    const QString caption =
+        QString::fromLatin1(command.caption.data(), static_cast<qsizetype>(command.caption.size()));
+    QAction* action = actions_.value(name);
+    if (action == nullptr) {
+      action = NewAction(name, caption);
+    } else {
+      action->setIconText(action->text());
+      action->setText(caption);
+    }
+    connect(action, &QAction::triggered, this, [this, &command] { RunKeywordCommand(command); });
+  }
+  connect(actions_["inpEdit"], &QAction::triggered, this, &TMainFrm::inpEditExecute);
   actions_["inpEdit"]->setToolTip(QStringLiteral("Edit information for current KEYWORD"));
   actions_["inpENTRTtl"]->setToolTip(QStringLiteral("Add ENTRY and ENDENTRY to File"));
 
@@ -287,8 +309,10 @@ void TMainFrm::CreateMenus() {
     edit->addAction(actions_[name]);
 
   QMenu* input = menuBar()->addMenu(QStringLiteral("&Keyword input"));
-  for (const KeywordButton& button : kKeywordButtons)
-    if (button.row < 3) input->addAction(actions_[QString::fromLatin1(button.action.data(), button.action.size())]);
+  input->addAction(actions_["inpEdit"]);
+  input->addSeparator();
+  for (const KeywordCommand& command : kKeywordCommands)
+    input->addAction(actions_[QString::fromLatin1(command.action.data(), command.action.size())]);
   QMenu* sections = menuBar()->addMenu(QStringLiteral("&Section input"));
   for (const KeywordButton& button : kKeywordButtons)
     if (button.row == 3) sections->addAction(actions_[QString::fromLatin1(button.action.data(), button.action.size())]);
@@ -320,9 +344,8 @@ void TMainFrm::CreateMenus() {
           [editItem, this] { editItem->setEnabled(actions_["inpEdit"]->isEnabled()); });
   editItem->setEnabled(false);
   QMenu* insert = editorMenu_->addMenu(QStringLiteral("INSERT"));
-  for (const KeywordButton& button : kKeywordButtons)
-    if (button.row < 3 && button.action != "inpEdit")
-      insert->addAction(actions_[QString::fromLatin1(button.action.data(), button.action.size())]);
+  for (const KeywordCommand& command : kKeywordCommands)
+    insert->addAction(actions_[QString::fromLatin1(command.action.data(), command.action.size())]);
   editorMenu_->addAction(actions_["cmFormat"]);
   QMenu* substitute = editorMenu_->addMenu(QStringLiteral("Substitute"));
   for (int tag = 0; tag < static_cast<int>(kSubstituteWords.size()); ++tag) {
@@ -764,6 +787,10 @@ void TMainFrm::ActLstUpdate() {
     for (const KeywordButton& button : kKeywordButtons) {
       const QString name = QString::fromLatin1(button.action.data(), static_cast<qsizetype>(button.action.size()));
       if (name != QLatin1String("inpENTRTtl")) actions_[name]->setEnabled(a.pageCommands && CommandAvailable(name));
+    }
+    for (const KeywordCommand& command : kKeywordCommands) {
+      const QString name = QString::fromLatin1(command.action.data(), static_cast<qsizetype>(command.action.size()));
+      actions_[name]->setEnabled(a.pageCommands && CommandAvailable(name));
     }
     renumberBox_->setEnabled(a.pageCommands);
     useColumnsBox_->setEnabled(a.pageCommands);

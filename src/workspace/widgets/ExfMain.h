@@ -13,6 +13,7 @@
 #include "core/position.h"
 #include "core/program_paths.h"
 #include "core/keyword_codes.h"
+#include "core/keyword_lookup.h"
 #include "core/settings.h"
 #include "core/structure.h"
 #include "workspace/dictionary_panel.h"
@@ -37,6 +38,8 @@ class TDtMd;
 class TPageEditor;
 class TColumnRuler;
 class TDictionaryPanel;
+class TKeywordDlg;
+struct KeywordCommand;
 class DialogPrompter;
 
 class TMainFrm : public QMainWindow {
@@ -70,6 +73,7 @@ class TMainFrm : public QMainWindow {
   TSettings& Settings() { return settings_; }
   const OpenFileTable& OpenFiles() const { return files_; }
   const RecentFiles& Recent() const { return recent_; }
+  TDtMd* DataModule() const { return dataModule_; }
   QAction* Action(const QString& name) const { return actions_.value(name); }
   // Opens files as the Open dialog would after the user chose them.
   void FileOpenAccept(const QStringList& names);
@@ -80,6 +84,8 @@ class TMainFrm : public QMainWindow {
   // File dialogs and the question prompter can be replaced (tests).
   std::function<QStringList(const QString& caption, const QString& filter, bool many)> OpenDialogHook;
   std::function<QString(const QString& caption, const QString& filter)> SaveDialogHook;
+  // The "Input Mode" question (0 replace, 1 add, -1 cancel); the dialog unless replaced (tests).
+  std::function<int(const std::string& keyword)> InputModeHook;
 
   // Questions and messages go to the message dialogs, or to another prompter (tests).
   void SetPrompter(Prompter& prompter);
@@ -117,6 +123,7 @@ class TMainFrm : public QMainWindow {
   void srvEdtExecute();
   void srvCstmToolExecute();
   void srvDicBrwsExecute();
+  void inpEditExecute();
 
  private:
   // Layout
@@ -126,6 +133,12 @@ class TMainFrm : public QMainWindow {
   void CreateCentralArea();
   QAction* NewAction(const QString& name, const QString& caption, const QKeySequence& shortcut = {},
                      const QString& hint = {});
+
+  // Keyword commands
+  void RunKeywordCommand(const KeywordCommand& command);
+  // Writes a dialog's text as the keyword's records; false when a question stopped it.
+  bool InsertFromDialog(const std::string& keyword, const std::vector<std::string>& lines, int option,
+                        bool pointerMode, bool authorMode, bool silent, const LineRange& edited);
 
   // Pages
   bool OpenInPage(const std::string& path, FileKind kind);
@@ -172,6 +185,8 @@ class TMainFrm : public QMainWindow {
   bool pageCommandsOn_ = false;
   bool textCommandsOn_ = false;
   std::string lastSearchText_;
+  // The "NO TITLE" state of the last TITLE dialog.
+  bool noTitle_ = false;
 
   QHash<QString, QAction*> actions_;
   std::vector<QAction*> reopenItems_;

@@ -207,7 +207,66 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"complete_binary", "complete {binary}", "not a text file"},
         BadInputCase{"unknown_command", "frobnicate", "unknown command"},
         BadInputCase{"store_missing", "structure {binary} --db /nonexistent/store.sqlite", "store"},
-        BadInputCase{"dict_store_missing", "dict /nonexistent/store.sqlite 002", "store"}),
+        BadInputCase{"dict_store_missing", "dict /nonexistent/store.sqlite 002", "store"},
+        BadInputCase{"format_keyword_without_keyword", "format-keyword --author", "Usage"},
+        BadInputCase{"format_keyword_unknown_option", "format-keyword COMMENT --wrap", "unknown option"},
+        BadInputCase{"format_keyword_two_keywords", "format-keyword COMMENT TITLE", "more than one keyword"},
+        BadInputCase{"format_keyword_too_long", "format-keyword VERYLONGKEYWORD", "not a keyword"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// format-keyword reads its text from standard input.
+CliRun RunCliWithInput(const std::string& arguments, const std::string& input) {
+  const fs::path in = WriteTemp("stdin", input);
+  const fs::path out = TempDir() / "stdout";
+  const fs::path err = TempDir() / "stderr";
+  const std::string command = std::string(QUILLET_CLI) + " " + arguments + " >" + Quote(out.string()) + " 2>" +
+                              Quote(err.string()) + " <" + Quote(in.string());
+  const int raw = std::system(command.c_str());
+  CliRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = ReadAll(out);
+  run.err = ReadAll(err);
+  return run;
+}
+
+struct FormatKeywordCase {
+  const char* name;
+  std::string arguments;
+  std::string input;
+  std::string output;
+};
+
+class CliFormatKeywordTest : public ::testing::TestWithParam<FormatKeywordCase> {};
+
+TEST_P(CliFormatKeywordTest, PrintsTheRecordsWithCrLf) {
+  const FormatKeywordCase& c = GetParam();
+  const CliRun run = RunCliWithInput("format-keyword " + c.arguments, c.input);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, c.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliFormatKeywordTest,
+    ::testing::Values(
+        FormatKeywordCase{"comment_wrapped",
+                          "COMMENT",
+                          "The cross sections were normalised to the standard\r\n"
+                          "of the U-235 fission cross section; O'Neil's data were used.\r\n",
+                          "COMMENT    The cross sections were normalised to the standard of\r\n"
+                          "           the U-235 fission cross section; O'Neil's data were\r\n"
+                          "           used.\r\n"},
+        FormatKeywordCase{"code_after_text", "DETECTOR", "Detector:\n(NAICR) NaI crystal\n",
+                          "DETECTOR   Detector:\r\n           (NAICR) NaI crystal\r\n"},
+        FormatKeywordCase{"pointers", "REACTION --pointer", "1(92-U-235(N,F),,SIG)\n(92-U-238(N,F),,SIG)\n",
+                          "REACTION  1(92-U-235(N,F),,SIG)\r\n           (92-U-238(N,F),,SIG)\r\n"},
+        FormatKeywordCase{"author_list", "AUTHOR --author", "a.b.smith; c.d.jones and e.f.brown\n",
+                          "AUTHOR     (A.B.Smith  C.D.Jones,E.F.Brown)\r\n"},
+        FormatKeywordCase{"author_list_spaced", "--space --author AUTHOR", "a.b.smith, c.d.jones and e.f.brown",
+                          "AUTHOR     (A.B.Smith, C.D.Jones, E.F.Brown)\r\n"},
+        FormatKeywordCase{"cyrillic_bytes_kept", "TITLE", "\xC8\xE2\xE0\xED\xEE\xE2 text\n",
+                          "TITLE      \xC8\xE2\xE0\xED\xEE\xE2 text\r\n"},
+        FormatKeywordCase{"no_text_no_records", "COMMENT", "\n  \n", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Leaves no files behind.

@@ -1,0 +1,32 @@
+// Which dialog edits which keyword, and what the main window reads back from it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+class TMainFrm;
+class TKeywordDlg;
+
+// The dialog of a keyword, prepared for new input or for editing the existing text; null when the
+// keyword has no editor yet.
+std::unique_ptr<TKeywordDlg> CreateKeywordDialog(TMainFrm& window, const std::string& keyword, bool editMode);
+
+// Whether a keyword has an editor.
+bool KeywordHasEditor(const std::string& keyword);
+
+// Puts the keyword's existing text into the dialog (AUTHOR without its enclosing parentheses).
+void FillDialogForEdit(TKeywordDlg& dialog, const std::string& keyword, const std::vector<std::string>& text);
+
+struct DialogOutcome {
+  std::vector<std::string> lines;
+  std::vector<std::string> commentLines;  // TITLE: the COMMENT frame when "NO TITLE" is ticked
+  bool noTitle = false;
+  bool pointerMode = false;
+};
+
+DialogOutcome ReadDialogOutcome(TKeywordDlg& dialog, const std::string& keyword);
+
+}  // namespace quillet
