@@ -6,8 +6,10 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlite3-dev libchm-dev
+  libhunspell-dev hunspell-en-us
   googletest libgtest-dev libbenchmark-dev
   fonts-liberation
+  poppler-utils
 )
 
 missing=()

@@ -61,6 +61,11 @@ const std::array<QString, 12>& SubstituteSymbols() {
 // Commands whose dialogs come with later work: their buttons exist and stay disabled until then.
 bool CommandAvailable(const QString& name) {
   if (name == QLatin1String("inpEdit")) return true;
+  for (const char* text : {"inpENTRTtl", "AltCBtn", "AltIBtn"})
+    if (name == QLatin1String(text)) return true;
+  if (name == QLatin1String("srvChOrf")) return true;
+  for (const char* text : {"SrchFnd", "SrchFndAgn", "SrchRpl", "cmFormat", "PrntDlg"})
+    if (name == QLatin1String(text)) return true;
   if (const KeywordCommand* command = FindKeywordCommand(name.toStdString()))
     return KeywordHasEditor(std::string(command->keyword));
   return false;
@@ -202,11 +207,15 @@ void TMainFrm::CreateActions() {
   for (QAction* a : {undo, redo, actions_["EditCut"], actions_["EditCopy"], paste}) a->setShortcutContext(Qt::WindowShortcut);
 
   // Commands that later work fills in; they exist with their captions and stay disabled.
-  NewAction("SrchFnd", "Find...", QKeySequence(Qt::CTRL | Qt::Key_F), "Find text");
-  NewAction("SrchFndAgn", "Find again", {}, "Find again");
-  NewAction("SrchRpl", "Replace...", QKeySequence(Qt::CTRL | Qt::Key_H), "Replace text");
-  NewAction("cmFormat", "Case Format...");
-  NewAction("PrntDlg", "Print...", {}, "Print file");
+  connect(NewAction("SrchFnd", "Find...", QKeySequence(Qt::CTRL | Qt::Key_F), "Find text"), &QAction::triggered,
+          this, &TMainFrm::SrchFndExecute);
+  // F3 opens files in this window, so "Find again" has no shortcut.
+  connect(NewAction("SrchFndAgn", "Find again", {}, "Find again"), &QAction::triggered, this,
+          &TMainFrm::SrchFndAgnExecute);
+  connect(NewAction("SrchRpl", "Replace...", QKeySequence(Qt::CTRL | Qt::Key_H), "Replace text"),
+          &QAction::triggered, this, &TMainFrm::SrchRplExecute);
+  connect(NewAction("cmFormat", "Case Format..."), &QAction::triggered, this, &TMainFrm::cmFormatClick);
+  connect(NewAction("PrntDlg", "Print...", {}, "Print file"), &QAction::triggered, this, &TMainFrm::PrntDlgExecute);
   NewAction("PrntStp", "Print setup...");
   NewAction("FileNewPattern", "EXFOR file...", {}, "New EXFOR file from a pattern");
   NewAction("FileNewWizard", "Wizard...", {}, "New EXFOR file with the wizard");
@@ -218,7 +227,7 @@ void TMainFrm::CreateActions() {
   NewAction("srvChecker", "Checker");
   NewAction("srvChDgt", "Numer.Check");
   NewAction("prcCheckView", "Tavex Viewer...");
-  NewAction("srvChOrf", "Spell Check");
+  connect(NewAction("srvChOrf", "Spell Check"), &QAction::triggered, this, &TMainFrm::srvChOrfExecute);
   for (const KeywordButton& button : kKeywordButtons)
     NewAction(QString::fromLatin1(button.action.data(), static_cast<qsizetype>(button.action.size())),
               QString::fromLatin1(button.text.data(), static_cast<qsizetype>(button.text.size())));
@@ -239,6 +248,7 @@ void TMainFrm::CreateActions() {
   connect(actions_["inpEdit"], &QAction::triggered, this, &TMainFrm::inpEditExecute);
   actions_["inpEdit"]->setToolTip(QStringLiteral("Edit information for current KEYWORD"));
   actions_["inpENTRTtl"]->setToolTip(QStringLiteral("Add ENTRY and ENDENTRY to File"));
+  CreateEntryCommands();
 
   connect(NewAction("srvEdt", "Editor Options..."), &QAction::triggered, this, &TMainFrm::srvEdtExecute);
   connect(NewAction("srvCstmTool", "Customise..."), &QAction::triggered, this, &TMainFrm::srvCstmToolExecute);
@@ -316,6 +326,8 @@ void TMainFrm::CreateMenus() {
   QMenu* sections = menuBar()->addMenu(QStringLiteral("&Section input"));
   for (const KeywordButton& button : kKeywordButtons)
     if (button.row == 3) sections->addAction(actions_[QString::fromLatin1(button.action.data(), button.action.size())]);
+  sections->addAction(actions_["HistABtn"]);
+  sections->addAction(actions_["inpENTRTtl"]);
 
   QMenu* processing = menuBar()->addMenu(QStringLiteral("&Processing"));
   for (const char* name : {"prcSort", "prcGraphic", "srvChDgt", "prcNumbLn", "prcCheck", "srvChecker",
@@ -389,6 +401,7 @@ void TMainFrm::CreateToolBars() {
       if (button.row == row) bar->addAction(actions_[QString::fromLatin1(button.action.data(), button.action.size())]);
     buttonRows_.push_back(bar);
   }
+  AddEntryButtons(buttonRows_[2]);
 
   addToolBarBreak();
   QToolBar* creation = addToolBar(QStringLiteral("Creation and processing"));
@@ -419,6 +432,8 @@ void TMainFrm::CreateToolBars() {
   entryNumberBox_->setInputMask(QStringLiteral("N0000"));
   entryNumberBox_->setMaximumWidth(70);
   numberLayout->addWidget(entryNumberBox_);
+  entryNumberBox_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  numberLayout->addWidget(NewSetButton(QStringLiteral("NmbSetBtn"), &TMainFrm::NmbSetBtnClick));
   creation->addWidget(entryNumberGroup_);
   auto* dateGroup = new QWidget;
   auto* dateLayout = new QHBoxLayout(dateGroup);
@@ -427,8 +442,9 @@ void TMainFrm::CreateToolBars() {
   auto* date = new QDateEdit(QDate::currentDate());
   date->setObjectName(QStringLiteral("DtTmPck"));
   date->setDisplayFormat(QStringLiteral("yyyyMMdd"));
-  date->setEnabled(false);
+  entryDateBox_ = date;
   dateLayout->addWidget(date);
+  dateLayout->addWidget(NewSetButton(QStringLiteral("DtSetBtn"), &TMainFrm::DtSetBtnClick));
   creation->addWidget(dateGroup);
 }
 
@@ -793,6 +809,7 @@ void TMainFrm::ActLstUpdate() {
       actions_[name]->setEnabled(a.pageCommands && CommandAvailable(name));
     }
     renumberBox_->setEnabled(a.pageCommands);
+    actions_["HistABtn"]->setEnabled(a.pageCommands);
     useColumnsBox_->setEnabled(a.pageCommands);
   }
   if (a.textCommands != textCommandsOn_) {

@@ -18,14 +18,18 @@
 #include "core/structure.h"
 #include "workspace/dictionary_panel.h"
 #include "workspace/open_files.h"
+#include "workspace/text_search.h"
 #include "workspace/toolbar_flags.h"
 
 class QAction;
 class QCheckBox;
+class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPrintDialog;
+class QPrinter;
 class QStatusBar;
 class QTabWidget;
 class QToolBar;
@@ -99,6 +103,19 @@ class TMainFrm : public QMainWindow {
   // Applies the row and button flags to the button rows and menu items.
   void ApplyToolbarSettings();
 
+  // Rewrites the SUBENT records of the active page with the window's entry number and the entry
+  // date of its first line; with saveAfter every modified page is saved without asking
+  // (ExfMainEntry.cpp).
+  void RewriteSubentRecords(bool saveAfter, bool setDate, bool renumber);
+
+  // The text and the options of the last search ("Find again" repeats it).
+  const std::string& LastSearchText() const { return lastSearchText_; }
+  const SearchOptions& LastSearchOptions() const { return lastSearchOptions_; }
+  // "Print...": the print dialog runs unless replaced (tests: true accepts); then the page, or its
+  // selection, is printed on the printer by its print range.
+  std::function<bool(QPrintDialog& dialog, QPrinter& printer)> PrintDialogHook;
+  void PrntDlgAccept(QPrinter& printer);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -123,7 +140,18 @@ class TMainFrm : public QMainWindow {
   void srvEdtExecute();
   void srvCstmToolExecute();
   void srvDicBrwsExecute();
+  void srvChOrfExecute();
   void inpEditExecute();
+  // Entry number, date, ENTRY title, alteration flags and HISTORY code A (ExfMainEntry.cpp)
+  void NmbSetBtnClick();
+  void DtSetBtnClick();
+  void inpENTRTtlExecute();
+  // Find, replace, case format and print (ExfMainSearch.cpp)
+  void SrchFndExecute();
+  void SrchFndAgnExecute();
+  void SrchRplExecute();
+  void cmFormatClick();
+  void PrntDlgExecute();
 
  private:
   // Layout
@@ -134,11 +162,24 @@ class TMainFrm : public QMainWindow {
   QAction* NewAction(const QString& name, const QString& caption, const QKeySequence& shortcut = {},
                      const QString& hint = {});
 
+  // Entry bookkeeping (ExfMainEntry.cpp): the drop-down menus, the "Set" buttons, the commands.
+  void CreateEntryCommands();
+  QWidget* NewSetButton(const QString& name, void (TMainFrm::*click)());
+  void AddEntryButtons(QToolBar* sections);
+  void AlterationFlag(char flag, int target);
+  void HistoryA(int target);
+  bool SelectSubents(std::vector<int>& selected);
+
   // Keyword commands
   void RunKeywordCommand(const KeywordCommand& command);
   // Writes a dialog's text as the keyword's records; false when a question stopped it.
   bool InsertFromDialog(const std::string& keyword, const std::vector<std::string>& lines, int option,
                         bool pointerMode, bool authorMode, bool silent, const LineRange& edited);
+
+  // One search of the active page with the last search text and options.
+  void SearchActive();
+  // Offers "Selection" only while text is selected; page numbers are not offered.
+  void PrntDlgBeforeExecute(QPrintDialog& dialog);
 
   // Pages
   bool OpenInPage(const std::string& path, FileKind kind);
@@ -185,6 +226,7 @@ class TMainFrm : public QMainWindow {
   bool pageCommandsOn_ = false;
   bool textCommandsOn_ = false;
   std::string lastSearchText_;
+  SearchOptions lastSearchOptions_;
   // The "NO TITLE" state of the last TITLE dialog.
   bool noTitle_ = false;
 
@@ -205,6 +247,7 @@ class TMainFrm : public QMainWindow {
   QCheckBox* useColumnsBox_ = nullptr;
   QLineEdit* entryNumberBox_ = nullptr;
   QWidget* entryNumberGroup_ = nullptr;
+  QDateEdit* entryDateBox_ = nullptr;
   QMenu* editorMenu_ = nullptr;
 };
 

@@ -11,9 +11,15 @@
 #include "editors/widgets/ExfFclFrm.h"
 #include "editors/widgets/ExfFlg.h"
 #include "editors/widgets/ExfHist.h"
+#include "editors/widgets/ExfMntRef.h"
+#include "editors/widgets/ExfRelRef.h"
+#include "editors/widgets/ExfRfrnFrm.h"
+#include "editors/widgets/ExfStat.h"
 #include "editors/widgets/ExfTitl.h"
 #include "editors/widgets/ExfTtl.h"
 #include "editors/widgets/ExfYear.h"
+#include "editors/widgets/ExfTTlFrm.h"
+#include "spelling/widgets/ExfSplChck.h"
 #include "workspace/help_topics.h"
 #include "workspace/keyword_insertion.h"
 #include "workspace/widgets/ExfMain.h"
@@ -25,6 +31,8 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kFreeTextKeywords = {"COMMENT", "CORRECTION", "CRITIQUE", "INC-SPECT"};
 constexpr std::array<std::string_view, 5> kOwnDialogKeywords = {"TITLE", "AUTHOR", "FLAG", "EXP-YEAR", "HISTORY"};
+// The reference editors: REFERENCE, STATUS, REL-REF and MONIT-REF, all on the dictionaries.
+constexpr std::array<std::string_view, 4> kReferenceKeywords = {"REFERENCE", "STATUS", "REL-REF", "MONIT-REF"};
 
 bool IsOneOf(std::string_view keyword, const auto& list) {
   return std::find(list.begin(), list.end(), keyword) != list.end();
@@ -32,7 +40,7 @@ bool IsOneOf(std::string_view keyword, const auto& list) {
 
 bool NeedsDictionaries(const std::string& keyword) {
   return FindCodedKeywordDialog(keyword) != nullptr || keyword == "FACILITY" || keyword == "ERR-ANALYS" ||
-         keyword == "HISTORY";
+         keyword == "HISTORY" || IsOneOf(keyword, kReferenceKeywords);
 }
 
 // The help topics of an existing keyword's dialog in edit mode.
@@ -45,10 +53,11 @@ void SetEditTopics(TKeywordDlg& dialog, const std::string& keyword, bool coded) 
 
 bool KeywordHasEditor(const std::string& keyword) {
   return FindCodedKeywordDialog(keyword) != nullptr || keyword == "FACILITY" || keyword == "ERR-ANALYS" ||
-         IsOneOf(keyword, kFreeTextKeywords) || IsOneOf(keyword, kOwnDialogKeywords);
+         IsOneOf(keyword, kFreeTextKeywords) || IsOneOf(keyword, kOwnDialogKeywords) ||
+         IsOneOf(keyword, kReferenceKeywords);
 }
 
-std::unique_ptr<TKeywordDlg> CreateKeywordDialog(TMainFrm& window, const std::string& keyword, bool editMode) {
+static std::unique_ptr<TKeywordDlg> NewKeywordDialog(TMainFrm& window, const std::string& keyword, bool editMode) {
   TDtMd* module = window.DataModule();
   if (NeedsDictionaries(keyword) && (module == nullptr || !module->Connected())) return nullptr;
 
@@ -70,7 +79,21 @@ std::unique_ptr<TKeywordDlg> CreateKeywordDialog(TMainFrm& window, const std::st
   if (keyword == "FLAG") return std::make_unique<TFlgDlg>(&window);
   if (keyword == "EXP-YEAR") return std::make_unique<TYearDlg>(&window);
   if (keyword == "HISTORY") return std::make_unique<THistDlg>(*module, &window);
+  if (keyword == "REFERENCE") return std::make_unique<TRfrnDlg>(*module, &window);
+  if (keyword == "STATUS") return std::make_unique<TStatDlg>(*module, &window);
+  if (keyword == "REL-REF") return std::make_unique<TRelRefDlg>(*module, &window);
+  if (keyword == "MONIT-REF") return std::make_unique<TMntRefDlg>(*module, &window);
   return nullptr;
+}
+
+std::unique_ptr<TKeywordDlg> CreateKeywordDialog(TMainFrm& window, const std::string& keyword, bool editMode) {
+  std::unique_ptr<TKeywordDlg> dialog = NewKeywordDialog(window, keyword, editMode);
+  // "Spell Checking" of the free-text frame: Hunspell, and the codes of the loaded dictionaries.
+  if (dialog != nullptr && dialog->TextFrame() != nullptr) {
+    const TDtMd* module = window.DataModule();
+    dialog->TextFrame()->SpellCheck = [module](TTtlFr& frame) { SpellCheckFrame(frame, module); };
+  }
+  return dialog;
 }
 
 void FillDialogForEdit(TKeywordDlg& dialog, const std::string& keyword, const std::vector<std::string>& text) {
@@ -88,6 +111,8 @@ void FillDialogForEdit(TKeywordDlg& dialog, const std::string& keyword, const st
   }
   dialog.HideOptions();
   dialog.SetLines(text);
+  // The reference editors keep their own caption and topics when they edit.
+  if (IsOneOf(keyword, kReferenceKeywords)) return;
   if (dynamic_cast<TTitlDlg*>(&dialog) == nullptr)
     SetEditTopics(dialog, keyword, keyword == "FACILITY" || keyword == "ERR-ANALYS");
 }

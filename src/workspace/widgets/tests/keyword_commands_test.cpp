@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -169,13 +170,41 @@ class KeywordCommandsTest : public QObject {
     QCOMPARE(prompter_.Messages()[0].text, std::string("Close without adding?"));
   }
 
+  void currentEditOfAReference() {
+    auto w = OpenWindow("11448");
+    TPageEditor& editor = *w->ActiveEditor();
+    const int reference = FindLine(editor, "REFERENCE");
+    QVERIFY(reference > 0);
+    editor.SetCaret({reference, 3});
+    QVERIFY(w->Action("inpREFERENCE")->isEnabled());
+    QVERIFY(w->Action("inpSTATUS")->isEnabled());
+    QVERIFY(w->Action("inpRelRef")->isEnabled());
+    QVERIFY(w->Action("inpMonRef")->isEnabled());
+    OnNextDialog([](TKeywordDlg& dialog) {
+      QVERIFY(!dialog.NewInput());
+      QCOMPARE(dialog.windowTitle(), QStringLiteral("Reference Input"));
+      QCOMPARE(dialog.Lines(), TextLines{"(R,ORNL-CF-53-8-22,195308)"});
+      auto* types = dialog.findChild<QComboBox*>("RfrTpBx");
+      QVERIFY(types != nullptr);
+      types->setCurrentIndex(types->findText("Thesis or dissertation"));
+      dialog.findChild<QLineEdit*>("AuthEdt")->setText("Reese");
+      dialog.findChild<QLineEdit*>("YearEdt")->setText("53");
+      dialog.TextFrame()->Clear();
+      // "New Record" of the reference form (the frame's "Add DOI" has the same object name).
+      Click(*dialog.findChild<QWidget*>("RfrnBsFrm"), "NewBtn");
+      Click(dialog, "OKBtn");
+    });
+    w->Action("inpEdit")->trigger();
+    QVERIFY(editor.Line(reference).starts_with("REFERENCE  (T,Reese,1953)"));
+  }
+
   void keywordsWithoutAnEditorSayTheyCannotBeEdited() {
     auto w = OpenWindow("11448");
     TPageEditor& editor = *w->ActiveEditor();
-    editor.SetCaret({FindLine(editor, "REFERENCE"), 3});
+    editor.SetCaret({FindLine(editor, "REACTION"), 3});
     w->Action("inpEdit")->trigger();
     QCOMPARE(prompter_.Messages().back().text, std::string("Edit is not provided for this keyword"));
-    QVERIFY(!w->Action("inpREFERENCE")->isEnabled());
+    QVERIFY(!w->Action("inpNewReact")->isEnabled());
     editor.SetCaret({1, 1});
     w->Action("inpEdit")->trigger();
     QCOMPARE(prompter_.Messages().back().text, std::string("Select position for editing in file"));
