@@ -397,9 +397,19 @@ void TMainFrm::CreateToolBars() {
     bar->setObjectName(QStringLiteral("KwdTlBr%1").arg(row));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const KeywordButton& button : kKeywordButtons)
-      if (button.row == row) bar->addAction(actions_[QString::fromLatin1(button.action.data(), button.action.size())]);
     buttonRows_.push_back(bar);
+  }
+  // Each button stands in its row as a widget of its own, so that Customise can hide one button
+  // while its command stays in the menus.
+  for (const KeywordButton& entry : kKeywordButtons) {
+    const QString name = QString::fromLatin1(entry.action.data(), static_cast<qsizetype>(entry.action.size()));
+    auto* button = new QToolButton;
+    button->setDefaultAction(actions_[name]);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAutoRaise(true);
+    button->setObjectName(name + QStringLiteral("Btn"));
+    if (actions_[name]->menu() != nullptr) button->setPopupMode(QToolButton::InstantPopup);
+    buttonHolders_.push_back(buttonRows_[static_cast<std::size_t>(entry.row - 1)]->addWidget(button));
   }
   AddEntryButtons(buttonRows_[2]);
 
@@ -552,12 +562,15 @@ void TMainFrm::ApplyToolbarSettings() {
     buttonRows_[row]->setVisible(toolbarFlags_.rows[row]);
     actions_[QStringLiteral("TlBr%1").arg(row + 1)]->setChecked(toolbarFlags_.rows[row]);
   }
-  for (std::size_t i = 0; i < kKeywordButtons.size(); ++i) {
-    const auto& name = kKeywordButtons[i].action;
-    QAction* action = actions_[QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))];
-    QToolBar* bar = buttonRows_[static_cast<std::size_t>(kKeywordButtons[i].row - 1)];
-    if (QWidget* button = bar->widgetForAction(action)) button->setVisible(toolbarFlags_.buttons[i]);
-  }
+  for (std::size_t i = 0; i < buttonHolders_.size(); ++i) buttonHolders_[i]->setVisible(toolbarFlags_.buttons[i]);
+}
+
+bool TMainFrm::ButtonShown(const QString& action) const {
+  for (std::size_t i = 0; i < kKeywordButtons.size() && i < buttonHolders_.size(); ++i)
+    if (QString::fromLatin1(kKeywordButtons[i].action.data(), static_cast<qsizetype>(kKeywordButtons[i].action.size())) ==
+        action)
+      return buttonHolders_[i]->isVisible();
+  return false;
 }
 
 void TMainFrm::StartUp() {

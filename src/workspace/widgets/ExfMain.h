@@ -79,6 +79,8 @@ class TMainFrm : public QMainWindow {
   const RecentFiles& Recent() const { return recent_; }
   TDtMd* DataModule() const { return dataModule_; }
   QAction* Action(const QString& name) const { return actions_.value(name); }
+  // Whether the keyword or section button of that action is shown in its row.
+  bool ButtonShown(const QString& action) const;
   // Opens files as the Open dialog would after the user chose them.
   void FileOpenAccept(const QStringList& names);
   void FileMrgAccept(const QStringList& names);
@@ -234,6 +236,8 @@ class TMainFrm : public QMainWindow {
   std::vector<QAction*> reopenItems_;
   QMenu* reopenMenu_ = nullptr;
   std::vector<QToolBar*> buttonRows_;
+  // The place of each keyword and section button in its row, in the order of the button list.
+  std::vector<QAction*> buttonHolders_;
   QTabWidget* pages_ = nullptr;
   QStatusBar* status_ = nullptr;
   std::vector<QLabel*> panels_;

@@ -93,7 +93,7 @@ QWidget* TMainFrm::NewSetButton(const QString& name, void (TMainFrm::*click)()) 
 
 void TMainFrm::AddEntryButtons(QToolBar* sections) {
   sections->addAction(actions_["HistABtn"]);
-  for (const char* name : {"AltCBtn", "AltIBtn", "HistABtn"})
+  for (const char* name : {"HistABtn"})
     if (auto* button = qobject_cast<QToolButton*>(sections->widgetForAction(actions_[name])))
       button->setPopupMode(QToolButton::InstantPopup);
 }

@@ -135,6 +135,16 @@ class MainWindowTest : public QObject {
     QCOMPARE(w->OpenFiles().Count(), 1);
   }
 
+  void firstRunHidesThreeButtons() {
+    auto w = NewWindow();
+    w->show();
+    for (const char* hidden : {"inpRadDet", "inpCorrc", "inpHist"}) QVERIFY2(!w->ButtonShown(hidden), hidden);
+    for (const char* shown : {"inpTitle", "inpNewReact", "inpEdit", "inpData", "AltCBtn"})
+      QVERIFY2(w->ButtonShown(shown), shown);
+    // Their commands stay in the menus.
+    QVERIFY(w->Action("inpHist")->isVisible());
+  }
+
   void clickingAReactionNodeMovesTheCaret() {
     auto w = NewWindow();
     w->FileOpenAccept({CopyEntry("20057")});
