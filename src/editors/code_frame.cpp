@@ -6,24 +6,13 @@
 #include "core/keyword_lookup.h"
 #include "dictionary/dataset.h"
 #include "dictionary/dictionary_text.h"
+#include "editors/keyword_records.h"
 
 namespace quillet {
 
 namespace {
 
 constexpr std::string_view kListSeparator = " - ";
-
-// The keyword with its first letter upper case and the rest lower case ("INC-SOURCE" gives
-// "Inc-source"); blanks around it are dropped.
-std::string KeywordInSentenceCase(std::string_view keyword) {
-  const std::string_view trimmed = TrimText(keyword);
-  std::string text(trimmed);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) text[i] = static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -34,7 +23,7 @@ const CodedKeywordDialog* FindCodedKeywordDialog(std::string_view keyword) {
 }
 
 DialogText CodedEditDialogText(std::string_view keyword) {
-  const std::string word = KeywordInSentenceCase(keyword);
+  const std::string word = KeywordSentenceCase(keyword);
   return {word + " edit", word + "1", word};
 }
 

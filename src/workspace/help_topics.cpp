@@ -1,5 +1,7 @@
 #include "workspace/help_topics.h"
 
+#include "editors/keyword_records.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -35,17 +37,7 @@ const KeywordHelpTopics* FindKeywordHelpTopics(std::string_view keyword) {
   return it == kKeywordHelpTopics.end() ? nullptr : &*it;
 }
 
-std::string SentenceCase(std::string_view keyword) {
-  const auto first = keyword.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  keyword = keyword.substr(first, keyword.find_last_not_of(' ') - first + 1);
-  std::string text(keyword);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    text[i] = static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
-  }
-  return text;
-}
+std::string SentenceCase(std::string_view keyword) { return KeywordSentenceCase(keyword); }
 
 CurrentEditTopics CurrentEditHelpTopics(std::string_view keyword, bool coded) {
   CurrentEditTopics topics;
