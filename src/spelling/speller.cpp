@@ -4,11 +4,6 @@
 
 namespace quillet {
 
-bool IsWordDelimiter(char c) {
-  static constexpr std::string_view kDelimiters = "\t\r\n '`\",./?;:<>[]{}-=\\+|()%@&^$#!~*";
-  return kDelimiters.find(c) != std::string_view::npos;
-}
-
 bool IsNumberWord(std::string_view word) {
   std::size_t i = 0;
   while (i < word.size() && word[i] >= '0' && word[i] <= '9') ++i;

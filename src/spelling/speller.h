@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/words.h"
+
 namespace quillet {
 
 // The answers of SpellerCheck.
@@ -42,10 +44,6 @@ class SpellAsker {
   virtual SpellChoice Ask(const std::string& word, const std::vector<std::string>& choices,
                           std::string& replaceWith) = 0;
 };
-
-// The word delimiters: tab, carriage return, line feed, blank, apostrophe, backquote, double quote
-// and , . / ? ; : < > [ ] { } - = \ + | ( ) % @ & ^ $ # ! ~ *
-bool IsWordDelimiter(char c);
 
 // A run of digits, optionally followed by an exponent letter (E, e, D, d) and digits: 92, 235,
 // 1999, 5E (of 1.5E+3).

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "workspace/keyword_insertion.h"
+#include "editors/keyword_insertion.h"
 
 namespace quillet {
 

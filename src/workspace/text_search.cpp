@@ -4,15 +4,12 @@
 #include <climits>
 
 #include "core/windows1251.h"
+#include "core/words.h"
 
 namespace quillet {
 
 namespace {
 
-bool IsWordDelimiter(char c) {
-  static constexpr std::string_view kDelimiters = "\t\r\n '`\",./?;:<>[]{}-=\\+|()%@&^$#!~*";
-  return kDelimiters.find(c) != std::string_view::npos;
-}
 
 bool SameChar(char a, char b, bool matchCase) { return matchCase ? a == b : ToUpper1251(a) == ToUpper1251(b); }
 

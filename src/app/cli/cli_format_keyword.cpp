@@ -5,7 +5,7 @@
 
 #include "app/cli/cli_commands.h"
 #include "core/memory_lines.h"
-#include "workspace/keyword_insertion.h"
+#include "editors/keyword_insertion.h"
 
 namespace quillet::cli {
 

@@ -5,7 +5,7 @@
 #include "core/prompter.h"
 #include "core/widgets/DialogPrompter.h"
 #include "editors/widgets/ExfTTlFrm.h"
-#include "workspace/widgets/PnlFrm.h"
+#include "editors/widgets/PnlFrm.h"
 
 namespace quillet {
 

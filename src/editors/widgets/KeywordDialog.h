@@ -20,7 +20,7 @@
 #include <string>
 
 #include "editors/free_text.h"
-#include "workspace/keyword_insertion.h"
+#include "editors/keyword_insertion.h"
 
 class QVBoxLayout;
 

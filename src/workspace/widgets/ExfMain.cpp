@@ -37,7 +37,7 @@
 #include "workspace/widgets/ColumnRuler.h"
 #include "workspace/widgets/EdtSet.h"
 #include "workspace/widgets/ExfAbout.h"
-#include "workspace/widgets/ExfHelp.h"
+#include "help/widgets/ExfHelp.h"
 #include "workspace/widgets/ExfToolDlg.h"
 #include "workspace/widgets/KeywordDialogs.h"
 #include "workspace/widgets/ExfDicPanel.h"

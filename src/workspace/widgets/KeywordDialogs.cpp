@@ -20,8 +20,8 @@
 #include "editors/widgets/ExfYear.h"
 #include "editors/widgets/ExfTTlFrm.h"
 #include "spelling/widgets/ExfSplChck.h"
-#include "workspace/help_topics.h"
-#include "workspace/keyword_insertion.h"
+#include "help/help_topics.h"
+#include "editors/keyword_insertion.h"
 #include "workspace/widgets/ExfMain.h"
 #include "workspace/widgets/PageEditor.h"
 

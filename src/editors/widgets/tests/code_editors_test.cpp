@@ -37,7 +37,7 @@
 #include "editors/widgets/ExfErrAnl.h"
 #include "editors/widgets/ExfFclFrm.h"
 #include "editors/widgets/ExfTTlFrm.h"
-#include "workspace/widgets/PnlFrm.h"
+#include "editors/widgets/PnlFrm.h"
 
 using namespace quillet;
 

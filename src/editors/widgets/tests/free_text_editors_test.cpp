@@ -32,8 +32,8 @@
 #include "editors/widgets/ExfTitl.h"
 #include "editors/widgets/ExfTtl.h"
 #include "editors/widgets/ExfYear.h"
-#include "workspace/keyword_insertion.h"
-#include "workspace/widgets/PnlFrm.h"
+#include "editors/keyword_insertion.h"
+#include "editors/widgets/PnlFrm.h"
 
 using namespace quillet;
 

@@ -27,8 +27,8 @@
 #include "editors/widgets/ExfTTlFrm.h"
 #include "editors/widgets/FrmtRegDlg.h"
 #include "editors/widgets/KeywordDialog.h"
-#include "workspace/keyword_insertion.h"
-#include "workspace/widgets/PnlFrm.h"
+#include "editors/keyword_insertion.h"
+#include "editors/widgets/PnlFrm.h"
 
 using quillet::CaseRule;
 using quillet::DialogResult;

@@ -27,7 +27,7 @@
 #include "editors/widgets/ExfRfrnFrm.h"
 #include "editors/widgets/ExfStat.h"
 #include "editors/widgets/ExfTTlFrm.h"
-#include "workspace/widgets/PnlFrm.h"
+#include "editors/widgets/PnlFrm.h"
 
 using namespace quillet;
 

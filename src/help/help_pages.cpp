@@ -1,11 +1,11 @@
-#include "workspace/help_pages.h"
+#include "help/help_pages.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
 
-#include "workspace/help_topics.h"
+#include "help/help_topics.h"
 
 namespace quillet {
 

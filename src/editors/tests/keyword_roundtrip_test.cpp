@@ -23,7 +23,7 @@
 #include "core/text_file.h"
 #include "core/windows1251.h"
 #include "shared_data.h"
-#include "workspace/keyword_insertion.h"
+#include "editors/keyword_insertion.h"
 
 namespace quillet {
 namespace {

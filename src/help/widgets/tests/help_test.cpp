@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "core/program_paths.h"
-#include "workspace/widgets/ExfHelp.h"
+#include "help/widgets/ExfHelp.h"
 
 using quillet::HelpWindow;
 using quillet::THelpSource;

@@ -1,4 +1,4 @@
-#include "workspace/help_topics.h"
+#include "help/help_topics.h"
 
 #include "editors/keyword_records.h"
 

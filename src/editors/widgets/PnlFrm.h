@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "workspace/keyword_insertion.h"
+#include "editors/keyword_insertion.h"
 
 class QButtonGroup;
 class QGroupBox;

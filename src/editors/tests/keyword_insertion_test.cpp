@@ -1,6 +1,6 @@
 // Keyword text into the file: the default insertion options, where InsertKeyword puts the records
 // and what it asks, how lines become records, and what the current edit finds at the caret.
-#include "workspace/keyword_insertion.h"
+#include "editors/keyword_insertion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "workspace/widgets/ExfHelp.h"
+#include "help/widgets/ExfHelp.h"
 
 #include <chm_lib.h>
 
@@ -23,8 +23,8 @@
 
 #include "core/program_paths.h"
 #include "core/widgets/QtText.h"
-#include "workspace/help_pages.h"
-#include "workspace/help_topics.h"
+#include "help/help_pages.h"
+#include "help/help_topics.h"
 
 namespace quillet {
 

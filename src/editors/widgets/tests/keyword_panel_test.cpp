@@ -14,10 +14,10 @@
 #include <functional>
 #include <string>
 
-#include "workspace/keyword_insertion.h"
-#include "workspace/widgets/ExfHelp.h"
-#include "workspace/widgets/InpRgmDlg.h"
-#include "workspace/widgets/PnlFrm.h"
+#include "editors/keyword_insertion.h"
+#include "help/widgets/ExfHelp.h"
+#include "editors/widgets/InpRgmDlg.h"
+#include "editors/widgets/PnlFrm.h"
 
 using quillet::InputOptions;
 using quillet::TInpRgmDlg;

@@ -1,4 +1,4 @@
-#include "workspace/widgets/InpRgmDlg.h"
+#include "editors/widgets/InpRgmDlg.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "workspace/help_pages.h"
+#include "help/help_pages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "workspace/keyword_insertion.h"
+#include "editors/keyword_insertion.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "workspace/widgets/PnlFrm.h"
+#include "editors/widgets/PnlFrm.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/widgets/QtText.h"
-#include "workspace/widgets/ExfHelp.h"
+#include "help/widgets/ExfHelp.h"
 
 namespace quillet {
 
