@@ -9,6 +9,100 @@ namespace {
 
 bool IsBlankLine(const std::string& line) { return TrimView(line).empty(); }
 
+// The order of records inserted before the same line: the order in which they stand in an entry.
+enum class Rank { EndBib, NoCommon, EndCommon, EndData, EndSubent, EndEntry };
+
+struct Planned {
+  int before;
+  Rank rank;
+  int word;
+};
+
+// A run of lines that needs one ENDENTRY: an ENTRY record up to the next ENTRY or ENDTRANS record
+// or the end of the file; or lines outside every entry (before the first ENTRY, after ENDTRANS).
+struct Region {
+  int end = 0;  // the line after the region
+  bool isEntry = false;
+  bool closed = false;  // holds an ENDENTRY record
+  bool hasSubent = false;
+};
+
+// The lines whose records bound entries and subentries, read once from the keys.
+struct Boundaries {
+  // SUBENT/NOSUBENT, ENTRY, ENDENTRY and ENDTRANS lines in file order: a subentry without ENDSUBENT
+  // ends before the first of them after its SUBENT record.
+  std::vector<int> subentEnds;
+  // ENDSUBENT lines: the first after a SUBENT record is where the scan closed that subentry. A later
+  // one before the next SUBENT still counts as its EndSubentLine, but records inserted after the
+  // first would stand outside the subentry.
+  std::vector<int> endSubents;
+  std::vector<Region> regions;
+  bool anyEntryOrTrans = false;
+};
+
+Boundaries FindBoundaries(const EditorLines& lines, int lastLine) {
+  Boundaries b;
+  Region region;
+  int regionStart = 1;
+  auto startRegion = [&](int n, bool isEntry) {
+    region.end = n;
+    if (region.isEntry || n > regionStart) b.regions.push_back(region);
+    region = Region{};
+    region.isEntry = isEntry;
+    regionStart = n;
+  };
+  for (int n = 1; n <= lastLine; ++n) {
+    const std::string key = LineKey(lines.Line(n));
+    if (key.empty()) continue;
+    if (key == "ENTRY" || key == "ENDTRANS") {
+      startRegion(n, key == "ENTRY");
+      b.anyEntryOrTrans = true;
+    } else if (key == "ENDENTRY") {
+      region.closed = true;
+    } else if (IsSubentStartKey(key)) {
+      region.hasSubent = true;
+    } else if (key == "ENDSUBENT") {
+      b.endSubents.push_back(n);
+      continue;
+    } else {
+      continue;
+    }
+    b.subentEnds.push_back(n);
+  }
+  startRegion(lastLine + 1, false);
+  return b;
+}
+
+// Whether a region gets an ENDENTRY: an entry without one, lines outside the entries only when a
+// subentry stands there or when the file has no ENTRY and no ENDTRANS record at all.
+bool NeedsEndEntry(const Region& region, bool anyEntryOrTrans) {
+  if (region.closed) return false;
+  return region.isEntry || region.hasSubent || !anyEntryOrTrans;
+}
+
+// Plans the end records of one subentry. closingLine is the subentry's first ENDSUBENT, or 0.
+void PlanSubentry(const TSubent& subent, int closingLine, int boundary, std::vector<Planned>& plan) {
+  int endSubentLine = subent.EndSubentLine > 0 ? (closingLine > 0 ? closingLine : subent.EndSubentLine) : 0;
+  if (endSubentLine <= 0) {
+    endSubentLine = boundary;
+    plan.push_back({boundary, Rank::EndSubent, kEndSubent});
+  }
+  if (subent.HasData && subent.EndDataLine <= 0) plan.push_back({endSubentLine, Rank::EndData, kEndData});
+  if (subent.HasCommon && subent.EndCommonLine <= 0) {
+    const int before = subent.DataLine > subent.CommonLine ? subent.DataLine : endSubentLine;
+    plan.push_back({before, Rank::EndCommon, kEndCommon});
+  }
+  if (subent.EndBibLine <= 0) {
+    if (subent.CommonLine > 0) {
+      plan.push_back({subent.CommonLine, Rank::EndBib, kEndBib});
+    } else {
+      const int before = subent.DataLine > 0 ? subent.DataLine : endSubentLine;
+      plan.push_back({before, Rank::EndBib, kEndBib});
+      plan.push_back({before, Rank::NoCommon, kNoCommon});
+    }
+  }
+}
+
 }  // namespace
 
 bool CompleteStructure(EditorLines& lines, const std::vector<TSubent>& subentries) {
@@ -16,48 +110,42 @@ bool CompleteStructure(EditorLines& lines, const std::vector<TSubent>& subentrie
   RedrawOff redrawOff(lines);
   bool changed = false;
 
-  while (lines.LineCount() > 0 && IsBlankLine(lines.Line(lines.LineCount()))) {
-    lines.DeleteLines(lines.LineCount(), 1);
+  int lastLine = lines.LineCount();
+  while (lastLine > 0 && IsBlankLine(lines.Line(lastLine))) --lastLine;
+  if (lastLine < lines.LineCount()) {
+    lines.DeleteLines(lastLine + 1, lines.LineCount() - lastLine);
     changed = true;
   }
-  if (lines.LineCount() == 0) return changed;
-
-  const std::string lastKey = LineKey(lines.Line(lines.LineCount()));
-  if (lastKey != "ENDENTRY" && lastKey != "ENDTRANS") {
-    lines.InsertLineAt(lines.LineCount() + 1, SectionWord(kEndEntry));
-    changed = true;
+  if (lastLine == 0) {
+    if (changed) lines.SetModified(true);
+    return changed;
   }
 
-  // From the last subentry to the first, so that insertions never move the lines of the
-  // subentries still to be completed.
-  for (std::size_t i = subentries.size(); i-- > 0;) {
-    const TSubent& subent = subentries[i];
+  const Boundaries bounds = FindBoundaries(lines, lastLine);
+  std::vector<Planned> plan;
+  auto nextEnd = bounds.subentEnds.begin();
+  auto nextClosing = bounds.endSubents.begin();
+  for (const TSubent& subent : subentries) {
     // Where the scan stopped, the end records may well exist further down: leave it as it is.
-    if (subent.ScanStopped) continue;
-    const bool isLast = i + 1 == subentries.size();
-    int endSubentLine = subent.EndSubentLine;
+    if (subent.ScanStopped || subent.IsNoSubent || subent.SubentLine > lastLine) continue;
+    nextEnd = std::upper_bound(nextEnd, bounds.subentEnds.end(), subent.SubentLine);
+    nextClosing = std::upper_bound(nextClosing, bounds.endSubents.end(), subent.SubentLine);
+    const int boundary = nextEnd == bounds.subentEnds.end() ? lastLine + 1 : *nextEnd;
+    const int closing = nextClosing == bounds.endSubents.end() ? 0 : *nextClosing;
+    PlanSubentry(subent, closing, boundary, plan);
+  }
+  for (const Region& region : bounds.regions)
+    if (NeedsEndEntry(region, bounds.anyEntryOrTrans)) plan.push_back({region.end, Rank::EndEntry, kEndEntry});
 
-    if (endSubentLine <= 0) {
-      // The ENDSUBENT goes before the ENDENTRY, or before the next subentry's record.
-      endSubentLine = isLast ? lines.LineCount() : subentries[i + 1].SubentLine;
-      lines.InsertLineAt(endSubentLine, SectionWord(kEndSubent));
-      changed = true;
-    }
-    if (subent.HasData && subent.EndDataLine <= 0) {
-      lines.InsertLineAt(endSubentLine, SectionWord(kEndData));
-      ++endSubentLine;
-      changed = true;
-    }
-    if (subent.EndBibLine <= 0 && !subent.IsNoSubent) {
-      if (subent.CommonLine > 0) {
-        lines.InsertLineAt(subent.CommonLine, SectionWord(kEndBib));
-      } else {
-        const int before = subent.DataLine > 0 ? subent.DataLine : endSubentLine;
-        lines.InsertLineAt(before, SectionWord(kNoCommon));
-        lines.InsertLineAt(before, SectionWord(kEndBib));
-      }
-      changed = true;
-    }
+  if (!plan.empty()) {
+    std::stable_sort(plan.begin(), plan.end(), [](const Planned& a, const Planned& b) {
+      return a.before != b.before ? a.before < b.before : a.rank < b.rank;
+    });
+    std::vector<LineInsertion> insertions;
+    insertions.reserve(plan.size());
+    for (const Planned& p : plan) insertions.push_back({p.before, SectionWord(p.word)});
+    lines.InsertLines(insertions);
+    changed = true;
   }
   if (changed) lines.SetModified(true);
   return changed;

@@ -8,6 +8,12 @@
 
 namespace quillet {
 
+// One line to insert: text goes before line `before` (1-based; LineCount() + 1 appends).
+struct LineInsertion {
+  int before = 1;
+  std::string text;
+};
+
 struct Caret {
   int line = 1;    // 1-based
   int column = 1;  // 1-based
@@ -27,6 +33,10 @@ class EditorLines {
   virtual void InsertLineAt(int n, const std::string& text) = 0;
   // Deletes count lines starting at line first.
   virtual void DeleteLines(int first, int count) = 0;
+  // Inserts many lines at once. Every `before` counts the lines as they stand before the call, the
+  // insertions are sorted by it, and insertions before the same line keep their order. The default
+  // inserts them one by one from the bottom up; MemoryLines rebuilds its vector once.
+  virtual void InsertLines(const std::vector<LineInsertion>& insertions);
 
   virtual Caret GetCaret() const = 0;
   virtual void SetCaret(Caret caret) = 0;

@@ -14,7 +14,13 @@ std::vector<std::string> SplitLines(std::string_view text) {
     const char c = text[i];
     if (c != '\n' && c != '\r') continue;
     lines.emplace_back(text.substr(start, i - start));
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    if (c == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') {
+        ++i;
+      } else if (i + 2 < text.size() && text[i + 1] == '\r' && text[i + 2] == '\n') {
+        i += 2;
+      }
+    }
     start = i + 1;
   }
   if (start < text.size()) lines.emplace_back(text.substr(start));
@@ -56,6 +62,21 @@ void MemoryLines::DeleteLines(int first, int count) {
   if (first < 1 || first > LineCount() || count <= 0) return;
   const int last = std::min(LineCount(), first + count - 1);
   lines_.erase(lines_.begin() + (first - 1), lines_.begin() + last);
+  modified_ = true;
+}
+
+void MemoryLines::InsertLines(const std::vector<LineInsertion>& insertions) {
+  if (insertions.empty()) return;
+  std::vector<std::string> merged;
+  merged.reserve(lines_.size() + insertions.size());
+  auto next = insertions.begin();
+  for (std::size_t i = 0; i <= lines_.size(); ++i) {
+    const int line = static_cast<int>(i) + 1;
+    for (; next != insertions.end() && std::clamp(next->before, 1, LineCount() + 1) <= line; ++next)
+      merged.push_back(next->text);
+    if (i < lines_.size()) merged.push_back(std::move(lines_[i]));
+  }
+  lines_ = std::move(merged);
   modified_ = true;
 }
 

@@ -13,7 +13,7 @@ class MemoryLines : public EditorLines {
  public:
   MemoryLines() = default;
   explicit MemoryLines(std::vector<std::string> lines) : lines_(std::move(lines)) {}
-  // Splits text at LF, CR LF or CR; a final line break ends the last line and adds none.
+  // Splits text into lines (see SplitLines).
   static MemoryLines FromText(std::string_view text);
 
   int LineCount() const override { return static_cast<int>(lines_.size()); }
@@ -22,6 +22,7 @@ class MemoryLines : public EditorLines {
   void ReplaceLine(int n, const std::string& text) override;
   void InsertLineAt(int n, const std::string& text) override;
   void DeleteLines(int first, int count) override;
+  void InsertLines(const std::vector<LineInsertion>& insertions) override;
 
   Caret GetCaret() const override { return caret_; }
   void SetCaret(Caret caret) override { caret_ = caret; }
@@ -41,6 +42,8 @@ class MemoryLines : public EditorLines {
   bool modified_ = false;
 };
 
+// Splits text at LF, CR LF or CR; CR CR LF (a CR LF file that passed a converter once more) is
+// one line end too. A final line break ends the last line and adds none.
 std::vector<std::string> SplitLines(std::string_view text);
 
 }  // namespace quillet

@@ -15,6 +15,13 @@ enum class DataState { None, Headings, Units, Lines };
 
 int LinesPerRowFor(int fields) { return fields <= 0 ? 1 : (fields - 1) / 6 + 1; }
 
+// The records that end a BIB section that has no ENDBIB: those of the sections after it. They are
+// never keywords.
+bool LeavesBib(const std::string& key) {
+  return key == "COMMON" || key == "DATA" || key == "NOCOMMON" || key == "NODATA" || key == "ENDCOMMON" ||
+         key == "ENDDATA";
+}
+
 // Appends the information of a BIB line (columns 11-66) to a keyword's running text.
 class ContinuedText {
  public:
@@ -101,7 +108,7 @@ class StructureScanner {
 
     if (inBib_) {
       if (!key.empty()) {
-        if (key == "COMMON" || key == "DATA" || key == "NOCOMMON" || key == "NODATA") {
+        if (LeavesBib(key)) {
           inBib_ = false;
         } else {
           AddKeyword(*subent, n, key);
@@ -159,6 +166,11 @@ class StructureScanner {
     } else if (key == "NODATA") {
       subent.HasData = false;
       subent.DataLine = subent.EndDataLine = n;
+    } else if (key == "ENDDATA") {
+      // ENDDATA ends the table in every state, also while headings or units are still expected.
+      if (data_ == DataState::Lines) subent.DataRows = dataLineCount_ / subent.LinesPerRow;
+      data_ = DataState::None;
+      subent.EndDataLine = n;
     } else if (data_ == DataState::Headings) {
       ReadHeadingLine(subent, line);
     } else if (data_ == DataState::Units) {
@@ -168,15 +180,7 @@ class StructureScanner {
         dataLineCount_ = 0;
       }
     } else if (data_ == DataState::Lines) {
-      if (key == "ENDDATA") {
-        data_ = DataState::None;
-        subent.DataRows = dataLineCount_ / subent.LinesPerRow;
-        subent.EndDataLine = n;
-      } else {
-        ++dataLineCount_;
-      }
-    } else if (key == "ENDDATA") {
-      subent.EndDataLine = n;
+      ++dataLineCount_;
     }
   }
 
@@ -216,7 +220,7 @@ class StructureScanner {
   }
 
   // Takes up to six fields of the line into the table; true when the last line of the block was read.
-  bool ReadTableFields(std::array<std::string, kMaxTableColumns>& texts, const std::string& line) {
+  bool ReadTableFields(BoundedList<std::string, kMaxTableColumns>& texts, const std::string& line) {
     const int take = std::min(6, remaining_);
     for (int k = 1; k <= take; ++k) {
       if (fieldIndex_ >= kMaxTableColumns) throw MalformedTable{};

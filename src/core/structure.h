@@ -2,10 +2,10 @@
 // keywords, the REACTION and STATUS text and the DATA table layout.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
+#include "core/bounded_list.h"
 #include "core/editor_lines.h"
 #include "core/keyword_codes.h"
 
@@ -17,6 +17,7 @@ inline constexpr int kMaxTableColumns = 18;
 struct TKeyword {
   std::string Name;
   int Line = 0;
+  bool operator==(const TKeyword&) const = default;
 };
 
 struct TSubent {
@@ -28,7 +29,7 @@ struct TSubent {
   int EndBibLine = -1;
   bool IsNoSubent = false;
   int KeywordCount = 0;
-  std::array<TKeyword, kMaxKeywords> Keywords{};
+  BoundedList<TKeyword, kMaxKeywords> Keywords;
   std::string ReactionText;
   std::string StatusText;
   bool HasCommon = false;
@@ -44,8 +45,8 @@ struct TSubent {
   int EndDataLine = 0;
   int DataFields = 0;
   int LinesPerRow = 0;
-  std::array<std::string, kMaxTableColumns> Headings{};
-  std::array<std::string, kMaxTableColumns> Units{};
+  BoundedList<std::string, kMaxTableColumns> Headings;
+  BoundedList<std::string, kMaxTableColumns> Units;
   // The scan ended inside this subentry at a malformed table: its later lines are unknown.
   bool ScanStopped = false;
 };
@@ -54,7 +55,11 @@ struct TSubent {
 // whose field count is outside -128..127) ends the scan at that line; what was built is kept.
 std::vector<TSubent> ParseStructure(const EditorLines& lines, const KeywordCodes& keywords);
 
-// Inserts the end records that the scan found missing and drops trailing blank lines.
+// Inserts the end records that the scan found missing (ENDBIB with NOCOMMON, ENDCOMMON, ENDDATA,
+// ENDSUBENT, ENDENTRY) and drops trailing blank lines; it never changes or removes another line.
+// A subentry without ENDSUBENT ends before the next SUBENT, ENTRY, ENDENTRY or ENDTRANS record;
+// every entry (ENTRY up to the next ENTRY or ENDTRANS) gets its own ENDENTRY. Completing a
+// completed text changes nothing. Linear in the number of lines.
 // Returns whether anything changed. The caller scans again afterwards.
 bool CompleteStructure(EditorLines& lines, const std::vector<TSubent>& subentries);
 

@@ -17,6 +17,37 @@ TEST(SplitLinesTest, AcceptsEveryLineEnd) {
   EXPECT_TRUE(SplitLines("").empty());
 }
 
+TEST(SplitLinesTest, CrCrLfIsOneLineEnd) {
+  EXPECT_EQ(SplitLines("A\r\r\nB\r\r\n"), (std::vector<std::string>{"A", "B"}));
+  // CR alone still ends a line, so two CRs without LF are a blank line.
+  EXPECT_EQ(SplitLines("A\r\rB"), (std::vector<std::string>{"A", "", "B"}));
+}
+
+TEST(MemoryLinesTest, InsertLinesCountsTheLinesBeforeTheCall) {
+  MemoryLines lines({"one", "two", "three"});
+  lines.InsertLines({{1, "zero"}, {3, "two and a half"}, {3, "two and three quarters"}, {4, "four"}});
+  EXPECT_EQ(lines.Lines(), (std::vector<std::string>{"zero", "one", "two", "two and a half", "two and three quarters",
+                                                     "three", "four"}));
+  EXPECT_TRUE(lines.IsModified());
+}
+
+// Any other EditorLines inserts through InsertLineAt, one line at a time, with the same result.
+class OneByOneLines : public MemoryLines {
+ public:
+  using MemoryLines::MemoryLines;
+  void InsertLines(const std::vector<LineInsertion>& insertions) override { EditorLines::InsertLines(insertions); }
+};
+
+TEST(MemoryLinesTest, DefaultInsertLinesGivesTheSameLines) {
+  const std::vector<LineInsertion> insertions = {{1, "a"}, {2, "b"}, {2, "c"}, {3, "d"}};
+  MemoryLines merged({"1", "2"});
+  OneByOneLines oneByOne(std::vector<std::string>{"1", "2"});
+  merged.InsertLines(insertions);
+  oneByOne.InsertLines(insertions);
+  EXPECT_EQ(merged.Lines(), oneByOne.Lines());
+  EXPECT_EQ(merged.Lines(), (std::vector<std::string>{"a", "1", "b", "c", "2", "d"}));
+}
+
 TEST(MemoryLinesTest, EditsAreOneBasedAndMarkModified) {
   MemoryLines lines({"one", "two", "three"});
   EXPECT_FALSE(lines.IsModified());
