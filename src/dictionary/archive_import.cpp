@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "core/text_file.h"
@@ -91,6 +92,29 @@ std::string ThreeDigits(int number) {
 // "1 comment line", "2 comment lines".
 std::string CountOf(int count, const std::string& thing) {
   return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+// Whether path names nothing or a regular file (a link is followed); never a folder or a device.
+bool IsRegularOrAbsent(const std::string& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return true;
+  return !ec && status.type() == std::filesystem::file_type::regular;
+}
+
+// The file that the store replaces: storePath, or the file its link points to. The store goes only
+// into a regular file; a folder, a device or a FIFO is refused and stays as it is.
+std::string StoreTargetPath(const std::string& storePath, std::string& target) {
+  std::error_code ec;
+  if (!IsRegularOrAbsent(storePath))
+    return "Cannot write the dictionary store: " + storePath + " is not a regular file.";
+  target = storePath;
+  if (std::filesystem::is_symlink(storePath, ec) && std::filesystem::exists(storePath, ec)) {
+    const auto resolved = std::filesystem::canonical(storePath, ec);
+    if (ec) return "Cannot write the dictionary store: the link " + storePath + " cannot be followed.";
+    target = resolved.string();
+  }
+  return {};
 }
 
 std::string JoinPath(const std::string& dir, std::string_view name) {
@@ -322,8 +346,17 @@ ArchiveImportReport ImportArchiveDictionaries(const std::string& archiveDir, con
     return report;
   }
 
-  const std::string buildPath = storePath + ".new";
-  std::string error;
+  std::string target;
+  std::string error = StoreTargetPath(storePath, target);
+  if (!error.empty()) {
+    report.error = error;
+    return report;
+  }
+  const std::string buildPath = target + ".new";
+  if (!IsRegularOrAbsent(buildPath)) {
+    report.error = "Cannot write the dictionary store: " + buildPath + " is in the way and is not a regular file.";
+    return report;
+  }
   auto writer = StoreWriter::Create(buildPath, &error);
   if (!writer) {
     report.error = error;
@@ -351,6 +384,7 @@ ArchiveImportReport ImportArchiveDictionaries(const std::string& archiveDir, con
   if (!error.empty()) return fail(error);
   report.indexRows = static_cast<int>(listRows.size());
 
+  int unreadFiles = 0;
   for (const auto& entry : index) {
     DictionaryImport result;
     result.number = entry.number;
@@ -380,11 +414,18 @@ ArchiveImportReport ImportArchiveDictionaries(const std::string& archiveDir, con
       continue;
     }
     const std::string path = JoinPath(archiveDir, result.file);
-    const TextFileResult file = ReadTextFile(path);
+    TextFileResult file = ReadTextFile(path);
+    if (file.ok && file.bytes.find_first_not_of(" \t\r\n\x1a") == std::string::npos) {
+      file.ok = false;
+      file.error = "File " + path + " is empty.";
+    }
     if (!file.ok) {
+      // A dictionary that the index lists but that cannot be read would leave a store with an
+      // empty table that looks whole: the import fails, after every such file was named.
       result.note = "file not read; table left empty";
       report.problems.push_back({path, 0, file.error});
       report.dictionaries.push_back(std::move(result));
+      ++unreadFiles;
       continue;
     }
     ParsedDictionary parsed = ParseArchiveDictionary(file.bytes, result.file, *table, *layout, report.problems);
@@ -410,6 +451,10 @@ ArchiveImportReport ImportArchiveDictionaries(const std::string& archiveDir, con
     report.dictionaries.push_back(std::move(result));
   }
 
+  if (unreadFiles > 0)
+    return fail("The archive in " + archiveDir + " is incomplete: " + CountOf(unreadFiles, "dictionary file") +
+                " could not be read. The store was not written.");
+
   // Tables of the store that the index does not list stay empty.
   for (const auto& table : StoreTables()) {
     if (table.number == 0 || table.number == 950) continue;
@@ -431,7 +476,7 @@ ArchiveImportReport ImportArchiveDictionaries(const std::string& archiveDir, con
     report.error = error;
     return report;
   }
-  if (std::rename(buildPath.c_str(), storePath.c_str()) != 0) {
+  if (std::rename(buildPath.c_str(), target.c_str()) != 0) {
     std::remove(buildPath.c_str());
     report.error = "Cannot write the dictionary store \"" + storePath + "\".";
     return report;

@@ -1,6 +1,7 @@
 #include "dictionary/dictionary_store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -95,6 +96,10 @@ std::unique_ptr<DictionaryStore> DictionaryStore::OpenReadOnly(const std::string
     if (error != nullptr) *error = "The dictionary store \"" + path + "\" " + why;
     return nullptr;
   };
+  // Checked before opening: opening a FIFO would wait for a writer.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return fail("is missing or cannot be read.");
+  if (!S_ISREG(info.st_mode)) return fail("is not a regular file.");
   if (FILE* probe = std::fopen(path.c_str(), "rb")) {
     std::fclose(probe);
   } else {
@@ -114,7 +119,30 @@ std::unique_ptr<DictionaryStore> DictionaryStore::OpenReadOnly(const std::string
   } catch (const std::runtime_error&) {
     return fail("is not a dictionary store.");
   }
+  // Damaged pages would otherwise read as missing rows: an empty dictionary instead of an error.
+  const std::string damage = store->DamageReport();
+  if (!damage.empty())
+    return fail("is damaged (" + damage + "). Build it again with quillet-cli import-dictionaries.");
   return store;
+}
+
+std::string DictionaryStore::DamageReport() const {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &stmt, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    return sqlite3_errmsg(db_);
+  }
+  std::string report;
+  const int step = sqlite3_step(stmt);
+  if (step == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    report = text != nullptr ? text : "no answer";
+    if (report == "ok") report.clear();
+  } else {
+    report = sqlite3_errmsg(db_);
+  }
+  sqlite3_finalize(stmt);
+  return report;
 }
 
 bool DictionaryStore::HasTable(std::string_view table) const {

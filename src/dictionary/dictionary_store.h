@@ -67,12 +67,15 @@ class DictionaryStore {
   DictionaryStore& operator=(const DictionaryStore&) = delete;
 
   // Opens an existing store read-only. Returns nullptr and a message naming the file when it is
-  // missing, is not a store, or lacks one of the tables.
+  // missing, is not a regular file, is not a store, lacks one of the tables, or is damaged (SQLite's
+  // quick check finds a fault in its pages).
   static std::unique_ptr<DictionaryStore> OpenReadOnly(const std::string& path, std::string* error);
 
   const std::string& Path() const { return path_; }
 
   bool HasTable(std::string_view table) const;
+  // The first fault SQLite's quick check finds in the file, or empty when it finds none.
+  std::string DamageReport() const;
   // The column names of a table in declaration order, with their declared SQL types.
   std::vector<std::pair<std::string, std::string>> TableColumns(std::string_view table) const;
   std::int64_t CountRows(std::string_view table) const;

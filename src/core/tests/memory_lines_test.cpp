@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -67,6 +72,35 @@ TEST(MemoryLinesTest, LinesAreReadWithTabsExpandedButKept) {
   MemoryLines lines({"EN\t1.0"});
   EXPECT_EQ(lines.Line(1), "EN         1.0");
   EXPECT_EQ(lines.Lines().front(), "EN\t1.0");
+}
+
+// A read error in the middle of a file is an error, never a shortened or empty text.
+TEST(TextFileTest, AReadErrorIsReportedNotAShortText) {
+  const auto path = std::filesystem::temp_directory_path() / ("quillet_read_error_" + std::to_string(getpid()));
+  std::ofstream(path, std::ios::binary) << std::string(200000, 'A');
+  int calls = 0;
+  const TextFileResult read = ReadTextFile(path.string(), [&calls](int fd, char* buffer, std::size_t size) -> long {
+    if (++calls == 1) return static_cast<long>(::read(fd, buffer, size));
+    errno = EIO;
+    return -1;
+  });
+  EXPECT_FALSE(read.ok);
+  EXPECT_TRUE(read.bytes.empty());
+  EXPECT_NE(read.error.find("Cannot read file " + path.string()), std::string::npos) << read.error;
+  EXPECT_NE(read.error.find(std::strerror(EIO)), std::string::npos) << read.error;
+  std::filesystem::remove(path);
+}
+
+// A FIFO would make the reader wait for a writer forever; a device never ends.
+TEST(TextFileTest, AFifoOrADeviceIsNotARegularFile) {
+  const auto fifo = std::filesystem::temp_directory_path() / ("quillet_fifo_" + std::to_string(getpid()));
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo.string(), std::string("/dev/zero"), std::string("/dev/null")}) {
+    const TextFileResult read = ReadTextFile(path);
+    EXPECT_FALSE(read.ok) << path;
+    EXPECT_EQ(read.error, path + " is not a regular file.");
+  }
+  std::filesystem::remove(fifo);
 }
 
 TEST(TextFileTest, WritesCrLfAndReadsBackBytes) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -398,6 +401,7 @@ class FixtureArchiveTest : public ::testing::Test {
                              "xyz Not a dictionary line",
                              " 26 Unit families                   1 A14,I02,I02,I02,A50"});
     testing::WriteFileLines(dir_ + "/DICT_ARC_NEW.001", {MasterRecord("TRA", "198202", "BIB", "        9 First")});
+    testing::WriteFileLines(dir_ + "/DICT_ARC_NEW.035", {MasterRecord("TRA", "198202", "SIG", "         1Cross section")});
     testing::WriteFileLines(
         dir_ + "/DICT_ARC_NEW.030",
         {CommentRecord("TRA", "A note before the first code"),
@@ -476,7 +480,7 @@ TEST_F(FixtureArchiveTest, MalformedLinesAreReportedWithFileAndLineAndSkipped) {
   EXPECT_EQ(processes->commentsNotStored, 2);  // the note before the first code, the note of BAD
 }
 
-TEST_F(FixtureArchiveTest, DictionariesThatCannotBeReadLeaveTheirTableEmpty) {
+TEST_F(FixtureArchiveTest, DictionariesOfAnUnknownFormatLeaveTheirTableEmpty) {
   const auto problems = Problems();
   auto reported = [&](const std::string& part) {
     for (const auto& text : problems) {
@@ -485,9 +489,8 @@ TEST_F(FixtureArchiveTest, DictionariesThatCannotBeReadLeaveTheirTableEmpty) {
     return false;
   };
   EXPECT_TRUE(reported("DICT_ARC.TOP:3: dictionary 33: its format A16,I06,I05,A40 differs"));
-  EXPECT_TRUE(reported("DICT_ARC_NEW.035"));
   EXPECT_EQ(store_->CountRows("Dictionary033"), 0);
-  EXPECT_EQ(store_->CountRows("Dictionary035"), 0);
+  EXPECT_EQ(store_->CountRows("Dictionary035"), 1);
   EXPECT_EQ(store_->CountRows("Dictionary001"), 1);
   ASSERT_NE(Result(26), nullptr);
   EXPECT_FALSE(Result(26)->imported);
@@ -513,7 +516,7 @@ TEST_F(FixtureArchiveTest, TheSummaryGivesOneLinePerDictionary) {
   EXPECT_NE(processes.find("1 comment line before the first code not stored"), std::string::npos) << processes;
   EXPECT_NE(processes.find("1 comment line of skipped records not stored"), std::string::npos) << processes;
   EXPECT_EQ(line("026 "), "026 -             not imported: the store has no table for this dictionary");
-  EXPECT_EQ(line("035 "), "035 Dictionary035      0 rows  (file not read; table left empty)");
+  EXPECT_EQ(line("035 "), "035 Dictionary035      1 rows");
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "950 Dictionary950      5 rows  (the list of dictionaries)");
 }
@@ -535,6 +538,102 @@ TEST(ArchiveImportTest, AFailedImportLeavesTheOldStoreInPlace) {
   EXPECT_FALSE(report.ok);
   EXPECT_NE(report.error.find("DICT_ARC.TOP"), std::string::npos) << report.error;
   EXPECT_EQ(ReadWholeFile(storePath), "the old store\r\n");
+}
+
+// A dictionary file that the index lists but that is missing, empty or cannot be read (here: a
+// folder of that name) fails the import: the old store stays, and every such file is named.
+struct UnreadFileCase {
+  const char* name;
+  void (*make)(const std::string& path);
+  const char* fragment;
+};
+
+class UnreadDictionaryFileTest : public ::testing::TestWithParam<UnreadFileCase> {};
+
+TEST_P(UnreadDictionaryFileTest, FailsTheImportAndKeepsTheOldStore) {
+  const std::string dir = testing::MakeTempDir();
+  testing::WriteFileLines(dir + "/DICT_ARC.TOP", {"  1 System identifiers              1 A20,I09",
+                                                  " 35 Data types (REACTION SF 9)      1 A15,I10,A40"});
+  testing::WriteFileLines(dir + "/DICT_ARC_NEW.001", {MasterRecord("TRA", "198202", "BIB", "        9 First")});
+  GetParam().make(dir + "/DICT_ARC_NEW.035");
+  const std::string storePath = dir + "/d4acc1.sqlite";
+  testing::WriteFileLines(storePath, {"the old store"});
+  const ArchiveImportReport report = ImportArchiveDictionaries(dir, storePath);
+  EXPECT_FALSE(report.ok);
+  EXPECT_NE(report.error.find("1 dictionary file could not be read"), std::string::npos) << report.error;
+  ASSERT_EQ(report.problems.size(), 1u);
+  EXPECT_EQ(report.problems[0].file, dir + "/DICT_ARC_NEW.035");
+  EXPECT_NE(report.problems[0].message.find(GetParam().fragment), std::string::npos) << report.problems[0].message;
+  EXPECT_EQ(ReadWholeFile(storePath), "the old store\r\n");
+  EXPECT_FALSE(std::filesystem::exists(storePath + ".new"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadDictionaryFileTest,
+    ::testing::Values(UnreadFileCase{"missing", [](const std::string&) {}, "does not exist"},
+                      UnreadFileCase{"empty", [](const std::string& path) { testing::WriteFileLines(path, {}); },
+                                     "is empty"},
+                      UnreadFileCase{"blank_lines_only",
+                                     [](const std::string& path) { testing::WriteFileLines(path, {"", "   "}); },
+                                     "is empty"},
+                      UnreadFileCase{"a_folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+                                     "is a folder"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The store is written only into a regular file: a folder or a device in its place stays as it is.
+TEST(ArchiveImportTest, TheStoreReplacesOnlyARegularFile) {
+  const std::string dir = testing::MakeTempDir();
+  std::filesystem::create_directory(dir + "/folder.sqlite");
+  for (const std::string& target : {dir + "/folder.sqlite", std::string("/dev/null")}) {
+    const ArchiveImportReport report = ImportArchiveDictionaries(testing::RealArchiveDir(), target);
+    EXPECT_FALSE(report.ok) << target;
+    EXPECT_NE(report.error.find("is not a regular file"), std::string::npos) << report.error;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir + "/folder.sqlite"));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_FALSE(std::filesystem::exists("/dev/null.new"));
+}
+
+TEST(ArchiveImportTest, AStoreBehindALinkIsWrittenIntoTheLinkedFile) {
+  const std::string dir = testing::MakeTempDir();
+  testing::WriteFileLines(dir + "/real.sqlite", {"the old store"});
+  std::filesystem::create_symlink(dir + "/real.sqlite", dir + "/link.sqlite");
+  const ArchiveImportReport report = ImportArchiveDictionaries(testing::RealArchiveDir(), dir + "/link.sqlite");
+  ASSERT_TRUE(report.ok) << report.error;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir + "/link.sqlite"));
+  std::string error;
+  EXPECT_NE(DictionaryStore::OpenReadOnly(dir + "/real.sqlite", &error), nullptr) << error;
+}
+
+// A store whose pages were damaged after it was written is reported as damaged when it is opened,
+// never read as a store with empty dictionaries.
+TEST(DictionaryStoreTest, ADamagedStoreIsReportedAtOpening) {
+  const std::string dir = testing::MakeTempDir();
+  const std::string path = dir + "/damaged.sqlite";
+  std::filesystem::copy_file(testing::RealStorePath(), path);
+  {
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    const auto size = static_cast<long>(std::filesystem::file_size(path));
+    // Overwrite the second half of the file, past the schema on the first pages.
+    const std::string garbage(static_cast<std::size_t>(size / 2), '\x5a');
+    file.seekp(size - static_cast<long>(garbage.size()));
+    file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+  }
+  std::string error;
+  EXPECT_EQ(DictionaryStore::OpenReadOnly(path, &error), nullptr);
+  EXPECT_NE(error.find("is damaged"), std::string::npos) << error;
+  EXPECT_NE(error.find(path), std::string::npos) << error;
+}
+
+TEST(DictionaryStoreTest, AFifoOrADeviceIsNotOpened) {
+  const std::string dir = testing::MakeTempDir();
+  const std::string fifo = dir + "/fifo.sqlite";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+    std::string error;
+    EXPECT_EQ(DictionaryStore::OpenReadOnly(path, &error), nullptr);
+    EXPECT_NE(error.find("is not a regular file"), std::string::npos) << error;
+  }
 }
 
 TEST(DictionaryStoreTest, OpeningAMissingOrForeignFileNamesIt) {
