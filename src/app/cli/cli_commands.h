@@ -21,6 +21,10 @@ int RunFormatKeyword(const Arguments& args);
 // Writes "quillet-cli: " + message to standard error and returns kExitBadInput.
 int Fail(const std::string& message);
 
+// Flushes standard output. Returns status when everything was written, else reports the write
+// error ("Cannot write the output: No space left on device.") and returns kExitBadInput.
+int FinishOutput(int status = kExitOk);
+
 }  // namespace quillet::cli
 
 #include <optional>

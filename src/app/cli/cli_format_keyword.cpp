@@ -44,11 +44,11 @@ int RunFormatKeyword(const Arguments& args) {
   // Windows-1251 bytes with LF or CR LF line ends; no conversion.
   std::cin >> std::noskipws;
   const std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+  if (std::cin.bad()) return Fail("Cannot read the standard input.");
   for (const std::string& record :
        FormatKeywordRecords(keyword, SplitLines(text), pointer, author, false, space))
     std::cout << record << "\r\n";
-  std::cout.flush();
-  return std::cout ? kExitOk : kExitBadInput;
+  return FinishOutput();
 }
 
 }  // namespace quillet::cli

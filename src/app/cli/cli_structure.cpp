@@ -112,7 +112,7 @@ int RunStructure(const Arguments& args) {
   json.BeginArray();
   for (const TSubent& subent : ParseStructure(*page, *codes)) WriteSubent(json, subent);
   json.EndArray();
-  return std::cout ? kExitOk : kExitBadInput;
+  return FinishOutput();
 }
 
 }  // namespace quillet::cli

@@ -1,9 +1,12 @@
 // quillet-cli run as a user runs it: real files in, JSON or text out, one message for bad input.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -268,6 +271,96 @@ INSTANTIATE_TEST_SUITE_P(
                           "TITLE      \xC8\xE2\xE0\xED\xEE\xE2 text\r\n"},
         FormatKeywordCase{"no_text_no_records", "COMMENT", "\n  \n", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Runs a shell command line around quillet-cli ("{cli}" stands for it); standard error is kept.
+CliRun RunShell(std::string command) {
+  const fs::path err = TempDir() / "stderr";
+  command.replace(command.find("{cli}"), 5, QUILLET_CLI);
+  const int raw = std::system((command + " 2>" + Quote(err.string())).c_str());
+  CliRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.err = ReadAll(err);
+  return run;
+}
+
+// A FIFO would make the reader wait for a writer forever, a device would never end: both are
+// refused by name before they are opened.
+TEST(CliHostileInputTest, AFifoOrADeviceIsNotARegularFile) {
+  const fs::path fifo = TempDir() / "fifo.exf";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& arguments :
+       {"complete " + Quote(fifo.string()), std::string("complete /dev/zero"),
+        "structure " + Quote(fifo.string()) + " --keywords " + KeywordDictionary(),
+        std::string("structure /dev/null --keywords /dev/zero"), "dict " + Quote(fifo.string()) + " 002"}) {
+    const CliRun run = RunCli(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_NE(run.err.find("is not a regular file"), std::string::npos) << arguments << ": " << run.err;
+  }
+}
+
+// Standard output on a full disk (/dev/full answers every write with ENOSPC).
+TEST(CliHostileInputTest, AWriteErrorIsReportedWithItsCause) {
+  const fs::path file = WriteTemp("full.exf", "ENTRY\nSUBENT        12345001\nNOSUBENT      12345002\n");
+  for (const std::string& arguments :
+       {"complete " + Quote(file.string()), "structure " + Quote(file.string()) + " --keywords " + KeywordDictionary(),
+        "dict " + Quote(Store()) + " 002", "lookup " + Quote(Store()) + " 002 NOSUCHKEY"}) {
+    const CliRun run = RunShell("{cli} " + arguments + " >/dev/full");
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_NE(run.err.find("Cannot write the output: " + std::string(std::strerror(ENOSPC))), std::string::npos)
+        << arguments << ": " << run.err;
+  }
+  const CliRun keyword = RunShell("echo text | {cli} format-keyword TITLE >/dev/full");
+  EXPECT_EQ(keyword.status, 2);
+  EXPECT_NE(keyword.err.find("Cannot write the output"), std::string::npos) << keyword.err;
+}
+
+TEST(CliHostileInputTest, TheStoreGoesOnlyIntoARegularFile) {
+  const std::string archive = Quote((Exfor() / "dictionaries" / "archive-9129").string());
+  fs::create_directories(TempDir() / "store-folder");
+  for (const std::string& target : {(TempDir() / "store-folder").string(), std::string("/dev/null")}) {
+    const CliRun run = RunCli("import-dictionaries " + archive + " -o " + Quote(target));
+    EXPECT_EQ(run.status, 2) << target;
+    EXPECT_NE(run.err.find("is not a regular file"), std::string::npos) << run.err;
+  }
+  EXPECT_TRUE(fs::is_directory(TempDir() / "store-folder"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST(CliHostileInputTest, AnArchiveWithAnEmptyDictionaryFileFailsTheImport) {
+  const fs::path archive = TempDir() / "archive";
+  fs::create_directories(archive);
+  fs::copy(Exfor() / "dictionaries" / "archive-9129", archive,
+           fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+  std::ofstream(archive / "DICT_ARC_NEW.024", std::ios::binary | std::ios::trunc).close();
+  fs::remove(archive / "DICT_ARC_NEW.025");
+  const fs::path store = TempDir() / "incomplete.sqlite";
+  const CliRun run = RunCli("import-dictionaries " + Quote(archive.string()) + " -o " + Quote(store.string()));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("DICT_ARC_NEW.024: File"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("is empty"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("DICT_ARC_NEW.025"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("2 dictionary files could not be read"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(store));
+}
+
+TEST(CliHostileInputTest, ADamagedStoreIsReportedAsDamaged) {
+  const fs::path damaged = TempDir() / "damaged.sqlite";
+  fs::copy_file(Store(), damaged, fs::copy_options::overwrite_existing);
+  const auto size = static_cast<long>(fs::file_size(damaged));
+  {
+    std::fstream file(damaged, std::ios::binary | std::ios::in | std::ios::out);
+    const std::string garbage(static_cast<std::size_t>(size / 2), '\x5a');
+    file.seekp(size - static_cast<long>(garbage.size()));
+    file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+  }
+  for (const std::string& arguments : {"dict " + Quote(damaged.string()) + " 024",
+                                       "lookup " + Quote(damaged.string()) + " 002 TITLE"}) {
+    const CliRun run = RunCli(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("is damaged"), std::string::npos) << run.err;
+  }
+}
 
 // Leaves no files behind.
 class TempDirCleanup : public ::testing::Environment {
