@@ -74,6 +74,13 @@ class StructureScanner {
     TSubent* subent = Current();
     if (subent == nullptr || subent->IsNoSubent) return;
 
+    if (key == "ENTRY" || key == "ENDENTRY" || key == "ENDTRANS") {
+      // A subentry never runs into the end of its entry or into the next entry, even without its
+      // ENDSUBENT: completion puts the missing one just before this record.
+      inSubent_ = inBib_ = false;
+      data_ = DataState::None;
+      return;
+    }
     if (key == "ENDSUBENT") {
       inSubent_ = inBib_ = false;
       data_ = DataState::None;

@@ -51,7 +51,8 @@ struct TSubent {
   bool ScanStopped = false;
 };
 
-// Scans every line of the page. A malformed table (more than 18 headings or units, a DATA record
+// Scans every line of the page. A subentry ends at its ENDSUBENT, and also (its ENDSUBENT missing)
+// at an ENTRY, ENDENTRY or ENDTRANS record: lines after those never belong to it. A malformed table (more than 18 headings or units, a DATA record
 // whose field count is outside -128..127) ends the scan at that line; what was built is kept.
 std::vector<TSubent> ParseStructure(const EditorLines& lines, const KeywordCodes& keywords);
 
