@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev libchm-dev
   libhunspell-dev hunspell-en-us
   googletest libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-liberation
   poppler-utils
 )

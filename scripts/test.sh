@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with the tests and runs them all, then builds the logic libraries and their
-# tests again under AddressSanitizer and UBSan and runs those. Exits non-zero on any failure.
+# tests again under AddressSanitizer and UBSan and runs those, then runs every fuzzing harness for
+# about 30 s (scripts/fuzz.sh). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -13,3 +14,5 @@ ctest --preset tests -j "$jobs"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+
+bash scripts/fuzz.sh

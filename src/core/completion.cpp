@@ -80,9 +80,11 @@ bool NeedsEndEntry(const Region& region, bool anyEntryOrTrans) {
   return region.isEntry || region.hasSubent || !anyEntryOrTrans;
 }
 
-// Plans the end records of one subentry. closingLine is the subentry's first ENDSUBENT, or 0.
+// Plans the end records of one subentry. closingLine is the first ENDSUBENT after its SUBENT record
+// (0 when none), boundary the first SUBENT, ENTRY, ENDENTRY or ENDTRANS record after it. An
+// ENDSUBENT beyond the boundary no longer closes the subentry (the scan ended it at the boundary).
 void PlanSubentry(const TSubent& subent, int closingLine, int boundary, std::vector<Planned>& plan) {
-  int endSubentLine = subent.EndSubentLine > 0 ? (closingLine > 0 ? closingLine : subent.EndSubentLine) : 0;
+  int endSubentLine = closingLine > 0 && closingLine < boundary ? closingLine : 0;
   if (endSubentLine <= 0) {
     endSubentLine = boundary;
     plan.push_back({boundary, Rank::EndSubent, kEndSubent});
