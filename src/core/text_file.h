@@ -16,7 +16,12 @@ struct TextFileResult {
 // and a file that holds NUL bytes (not a text file).
 TextFileResult ReadTextFile(const std::string& path);
 
-// Writes the lines, each followed by CR LF. Returns an empty string or the error message.
+// The lines, each followed by CR LF: the text of a file.
+std::string LinesText(const std::vector<std::string>& lines);
+
+// Writes the lines, each followed by CR LF, through a temporary file renamed over the file
+// (ReplaceFile, no backup): the file is never left half-written. Returns an empty string or the
+// error message.
 std::string WriteLinesFile(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace quillet
