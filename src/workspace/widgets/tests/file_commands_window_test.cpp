@@ -257,6 +257,33 @@ class FileCommandsWindowTest : public QObject {
     QCOMPARE(ReadBytes(taken + ".BAK"), std::string("another entry\r\n"));
   }
 
+  void aCreationDialogNeverEmptiesAFileWithoutABackup() {
+    QDir().mkpath(work_ + "/created");
+    const QString file = work_ + "/created/12345.exf";
+    QVERIFY(WriteBytes(file, "the compiler's entry\r\n"));
+    auto w = NewWindow();
+    w->Settings().LastOpenCatalog = PathFromQt(work_ + "/created/");
+    const auto writer = [](const std::string& path) { return WriteLinesFile(path, {"ENTRY            12345   20260101", "ENDENTRY"}).empty(); };
+
+    // No to "Rewrite it?" and a writer that fails both leave the file alone.
+    prompter_.Answer(DialogResult::No);
+    QVERIFY(!w->CreateFromDialog(0, "12345", writer));
+    prompter_.Answer(DialogResult::Yes);
+    QVERIFY(!w->CreateFromDialog(0, "12345", [](const std::string&) { return false; }));
+    QCOMPARE(prompter_.Messages().back().text, std::string("Error of new file creation."));
+    QCOMPARE(ReadBytes(file), std::string("the compiler's entry\r\n"));
+    QCOMPARE(w->PageCount(), 0);
+    QCOMPARE(QDir(work_ + "/created").entryList(QDir::Files | QDir::Hidden), QStringList{"12345.exf"});
+
+    // Yes: the new text replaces the file, whose previous version becomes its backup.
+    prompter_.Answer(DialogResult::Yes);
+    QVERIFY(w->CreateFromDialog(0, "12345", writer));
+    QCOMPARE(ReadBytes(file), std::string("ENTRY            12345   20260101\r\nENDENTRY\r\n"));
+    QCOMPARE(ReadBytes(file + ".BAK"), std::string("the compiler's entry\r\n"));
+    QCOMPARE(w->OpenFiles()[0].kind, FileKind::Created);
+    QCOMPARE(QDir(work_ + "/created").entryList(QDir::Files | QDir::Hidden).size(), 2);
+  }
+
   void everyByteOfALineThatIsNotEditedComesBack() {
     // Every byte but the line ends, the tab (expanded on saving) and NUL (not a text file).
     std::string unusual = "COMMENT    ";
