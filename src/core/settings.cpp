@@ -190,11 +190,15 @@ std::vector<std::string> ReadFileList(const Reader& in, std::string_view countKe
   return names;
 }
 
+// File names are written as the system's bytes (UTF-8). A name with a line break in it cannot be
+// one line of the file (it would add keys of its own) and is left out.
 void WriteFileList(IniSection& s, std::string_view countKey, std::string_view namePrefix,
                    const std::vector<std::string>& names, std::size_t limit) {
-  const std::size_t count = std::min(names.size(), limit);
-  s.Add(countKey, FormatInt(static_cast<int>(count)));
-  for (std::size_t i = 0; i < count; ++i) s.Add(std::string(namePrefix) + std::to_string(i + 1), names[i]);
+  std::vector<std::string_view> kept;
+  for (const std::string& name : names)
+    if (kept.size() < limit && name.find_first_of("\r\n") == std::string::npos) kept.push_back(name);
+  s.Add(countKey, FormatInt(static_cast<int>(kept.size())));
+  for (std::size_t i = 0; i < kept.size(); ++i) s.Add(std::string(namePrefix) + std::to_string(i + 1), kept[i]);
 }
 
 bool IsFolder(const std::string& path) {

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/file_replace.h"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -59,16 +61,17 @@ TextFileResult ReadTextFile(const std::string& path, const ReadCall& read) {
   return result;
 }
 
+std::string LinesText(const std::vector<std::string>& lines) {
+  std::size_t size = 0;
+  for (const auto& line : lines) size += line.size() + 2;
+  std::string text;
+  text.reserve(size);
+  for (const auto& line : lines) text.append(line).append("\r\n");
+  return text;
+}
+
 std::string WriteLinesFile(const std::string& path, const std::vector<std::string>& lines) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return "Cannot write file " + path + ": " + std::strerror(errno) + ".";
-  for (const auto& line : lines) {
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
-    out.write("\r\n", 2);
-  }
-  out.close();
-  if (!out) return "Cannot write file " + path + ".";
-  return {};
+  return ReplaceFile(RealFileSystem(), path, LinesText(lines), false);
 }
 
 }  // namespace quillet

@@ -26,7 +26,12 @@ using ReadCall = std::function<long(int fd, char* buffer, std::size_t size)>;
 // The same with another read call in place of the system's: the seam for read errors in tests.
 TextFileResult ReadTextFile(const std::string& path, const ReadCall& read);
 
-// Writes the lines, each followed by CR LF. Returns an empty string or the error message.
+// The lines, each followed by CR LF: the text of a file.
+std::string LinesText(const std::vector<std::string>& lines);
+
+// Writes the lines, each followed by CR LF, through a temporary file renamed over the file
+// (ReplaceFile, no backup): the file is never left half-written. Returns an empty string or the
+// error message.
 std::string WriteLinesFile(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace quillet

@@ -8,7 +8,7 @@ const std::array<char16_t, 128> kWindows1251High = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
     0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x0000, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
     0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
     0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
     0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
@@ -28,7 +28,7 @@ const std::unordered_map<char32_t, char>& ReverseTable() {
   static const auto table = [] {
     std::unordered_map<char32_t, char> map;
     for (std::size_t i = 0; i < kWindows1251High.size(); ++i)
-      if (kWindows1251High[i] != 0) map.emplace(kWindows1251High[i], static_cast<char>(0x80 + i));
+      map.emplace(kWindows1251High[i], static_cast<char>(0x80 + i));
     return map;
   }();
   return table;
@@ -51,9 +51,10 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 char16_t Windows1251ToUnicode(unsigned char byte) {
   if (byte < 0x80) return byte;
-  const char16_t cp = kWindows1251High[byte - 0x80];
-  return cp == 0 ? u'\uFFFD' : cp;
+  return kWindows1251High[byte - 0x80];
 }
+
+std::string PathInMessage(std::string_view path) { return Utf8ToWindows1251(path); }
 
 char UnicodeToWindows1251(char32_t codePoint) {
   if (codePoint < 0x80) return static_cast<char>(codePoint);

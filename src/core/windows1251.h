@@ -8,7 +8,9 @@
 
 namespace quillet {
 
-// Unicode code point of each byte 0x80-0xFF; 0 marks the one unassigned byte (0x98).
+// Unicode code point of each byte 0x80-0xFF. The one byte Windows-1251 leaves unassigned, 0x98,
+// stands for the control character U+0098 (as Windows itself reads it), so that every byte of a
+// file comes back unchanged from the page.
 extern const std::array<char16_t, 128> kWindows1251High;
 
 char16_t Windows1251ToUnicode(unsigned char byte);
@@ -19,6 +21,10 @@ std::u16string Windows1251ToUtf16(std::string_view bytes);
 std::string Utf16ToWindows1251(std::u16string_view text);
 std::string Windows1251ToUtf8(std::string_view bytes);
 std::string Utf8ToWindows1251(std::string_view text);
+
+// A file name (UTF-8, as the system gives it) inside a message (Windows-1251 bytes): letters that
+// Windows-1251 lacks show as '?'.
+std::string PathInMessage(std::string_view path);
 
 // Letter case of Windows-1251 bytes (Latin and Cyrillic); other bytes are returned unchanged.
 char ToUpper1251(char c);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/windows1251.h"
+
 namespace quillet {
 
 bool OpenFileTable::Add(TOpenFlRec record) {
@@ -40,6 +42,20 @@ void RecentFiles::Add(const std::string& name) {
 }
 
 void RecentFiles::Remove(const std::string& name) { std::erase(names_, name); }
+
+int FindOpenFile(const OpenFileTable& table, const std::string& path, int except, FileSystem& fs) {
+  const int byName = table.FindOther(path, except);
+  if (byName >= 0) return byName;
+  const FileStatus wanted = fs.Status(path);
+  if (!wanted.exists) return -1;
+  for (int page = 0; page < table.Count(); ++page)
+    if (page != except && fs.Status(table[page].name).SameFileAs(wanted)) return page;
+  return -1;
+}
+
+std::string OpenInAnotherPageMessage(const std::string& path) {
+  return "File " + PathInMessage(path) + " is open in another page. Close that page first.";
+}
 
 std::string FolderOf(const std::string& path) {
   const auto slash = path.find_last_of('/');

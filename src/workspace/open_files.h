@@ -1,9 +1,11 @@
 // The table of open files (one slot a page, in page order) and the list of recent files.
+// File names are the system's (UTF-8) bytes throughout; only file contents are Windows-1251.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/file_system.h"
 #include "core/program_paths.h"
 #include "core/settings.h"
 
@@ -61,6 +63,13 @@ class RecentFiles {
  private:
   std::vector<std::string> names_;
 };
+
+// The page (other than except) whose file is the file at path: the same name, or another name of
+// the same file on disk (a symbolic or hard link). -1 when none; two pages never hold one file.
+int FindOpenFile(const OpenFileTable& table, const std::string& path, int except, FileSystem& fs);
+
+// The message that refuses to give a page the file of another page.
+std::string OpenInAnotherPageMessage(const std::string& path);
 
 // The folder part of a path, with a trailing "/".
 std::string FolderOf(const std::string& path);

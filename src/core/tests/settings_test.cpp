@@ -228,6 +228,30 @@ TEST_F(SettingsFiles, OpenFilesKeepTheirPageOrder) {
   EXPECT_EQ(r.Settings.OpenFiles, (std::vector<std::string>{"/w/first.x4", "/w/second.x4", "/w/third.x4"}));
 }
 
+TEST_F(SettingsFiles, FileNamesAreKeptAsTheSystemsBytes) {
+  TSettings settings = DefaultSettings(ProgramFolder());
+  // UTF-8 names, "&", "=" and ";" inside: the file holds them byte for byte and reads them back.
+  settings.OpenFiles = {"/home/u/\xD0\x94\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5/12345.exf",
+                        "/home/u/caf\xC3\xA9/R&D=1;x.exf"};
+  settings.RecentFiles = {"/home/u/\xD0\x94\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5/old.exf"};
+  ASSERT_EQ(SaveSettings(settings, Ini().string()), "");
+  const std::string text = ReadFile(Ini());
+  EXPECT_NE(text.find("Open File Name 1=/home/u/\xD0\x94\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5/12345.exf\n"),
+            std::string::npos);
+  const SettingsLoadResult loaded = LoadSettings(Ini().string(), ProgramFolder());
+  EXPECT_EQ(loaded.Settings.OpenFiles, settings.OpenFiles);
+  EXPECT_EQ(loaded.Settings.RecentFiles, settings.RecentFiles);
+}
+
+TEST_F(SettingsFiles, ANameWithALineBreakIsLeftOutOfTheLists) {
+  TSettings settings = DefaultSettings(ProgramFolder());
+  settings.RecentFiles = {"/w/a.exf", "/w/b\n[Font]\nName=Evil.exf", "/w/c.exf"};
+  ASSERT_EQ(SaveSettings(settings, Ini().string()), "");
+  const SettingsLoadResult loaded = LoadSettings(Ini().string(), ProgramFolder());
+  EXPECT_EQ(loaded.Settings.RecentFiles, (std::vector<std::string>{"/w/a.exf", "/w/c.exf"}));
+  EXPECT_EQ(loaded.Settings.FontName, settings.FontName);
+}
+
 struct CountCase {
   const char* Name;
   std::string CountKey;

@@ -5,14 +5,31 @@
 namespace quillet {
 namespace {
 
-TEST(Windows1251Test, EveryAssignedByteRoundTripsThroughUnicode) {
+TEST(Windows1251Test, EveryByteRoundTripsThroughUnicode) {
   for (int b = 0; b < 256; ++b) {
-    if (b == 0x98) continue;  // unassigned
     const char byte = static_cast<char>(b);
     const std::string one(1, byte);
     EXPECT_EQ(Utf8ToWindows1251(Windows1251ToUtf8(one)), one) << "byte " << b;
     EXPECT_EQ(Utf16ToWindows1251(Windows1251ToUtf16(one)), one) << "byte " << b;
   }
+}
+
+TEST(Windows1251Test, TheUnassignedByteIsItsOwnControlCharacter) {
+  EXPECT_EQ(Windows1251ToUnicode(0x98), u'\u0098');
+  EXPECT_EQ(UnicodeToWindows1251(U'\u0098'), '\x98');
+  EXPECT_EQ(Windows1251ToUtf8("a\x98z"), "a\xC2\x98z");
+  const std::string all = [] {
+    std::string bytes;
+    for (int b = 1; b < 256; ++b) bytes.push_back(static_cast<char>(b));
+    return bytes;
+  }();
+  EXPECT_EQ(Utf16ToWindows1251(Windows1251ToUtf16(all)), all);
+}
+
+TEST(Windows1251Test, FileNamesInMessagesKeepTheLettersTheSetHas) {
+  EXPECT_EQ(PathInMessage("/home/u/\xD0\x94\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5/a.exf"),
+            "/home/u/" + Utf8ToWindows1251("Данные") + "/a.exf");
+  EXPECT_EQ(PathInMessage("/home/caf\xC3\xA9/a&b.exf"), "/home/caf?/a&b.exf");
 }
 
 TEST(Windows1251Test, CyrillicLettersAreOneByteEach) {

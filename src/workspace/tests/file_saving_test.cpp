@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/faulty_file_system.h"
 #include "core/memory_lines.h"
 
 namespace quillet {
@@ -34,37 +35,32 @@ class FileSavingTest : public ::testing::Test {
 TEST_F(FileSavingTest, PreviousVersionBecomesTheBackup) {
   const fs::path file = dir_ / "12345.exf";
   std::ofstream(file, std::ios::binary) << "old\n";
-  std::ofstream(dir_ / "12345.BAK", std::ios::binary) << "older\n";
-  ASSERT_EQ(SaveLinesWithBackup(file.string(), {"ENTRY", "ENDENTRY"}, true), "");
+  std::ofstream(dir_ / "12345.exf.BAK", std::ios::binary) << "older\n";
+  ASSERT_EQ(SaveLinesWithBackup(RealFileSystem(), file.string(), {"ENTRY", "ENDENTRY"}, true), "");
   EXPECT_EQ(ReadAll(file), "ENTRY\r\nENDENTRY\r\n");
-  EXPECT_EQ(ReadAll(dir_ / "12345.BAK"), "old\n");
+  EXPECT_EQ(ReadAll(dir_ / "12345.exf.BAK"), "old\n");
 }
 
 TEST_F(FileSavingTest, NoBackupWhenSwitchedOffOrNoFileYet) {
   const fs::path file = dir_ / "NewExf00";
-  ASSERT_EQ(SaveLinesWithBackup(file.string(), {"A"}, true), "");
+  ASSERT_EQ(SaveLinesWithBackup(RealFileSystem(), file.string(), {"A"}, true), "");
   EXPECT_FALSE(fs::exists(dir_ / "NewExf00.BAK"));
-  ASSERT_EQ(SaveLinesWithBackup(file.string(), {"B"}, false), "");
+  ASSERT_EQ(SaveLinesWithBackup(RealFileSystem(), file.string(), {"B"}, false), "");
   EXPECT_FALSE(fs::exists(dir_ / "NewExf00.BAK"));
   EXPECT_EQ(ReadAll(file), "B\r\n");
 }
 
 TEST_F(FileSavingTest, FailedWriteKeepsThePreviousVersion) {
-  const fs::path file = dir_ / "sub" / "x.exf";
-  fs::create_directories(file.parent_path());
+  const fs::path file = dir_ / "x.exf";
   std::ofstream(file, std::ios::binary) << "kept\n";
-  fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-  const std::string error = SaveLinesWithBackup(file.string(), {"new"}, true);
-  fs::permissions(file.parent_path(), fs::perms::owner_all);
-  if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
-  EXPECT_NE(error, "");
+  std::ofstream(dir_ / "x.exf.BAK", std::ios::binary) << "older\n";
+  FaultyFileSystem disk;
+  disk.SetDiskSpace(3);  // the disk fills up in the middle of the first line
+  const std::string error = SaveLinesWithBackup(disk, file.string(), {"new", "lines"}, true);
+  EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
   EXPECT_EQ(ReadAll(file), "kept\n");
-}
-
-TEST(BackupNameTest, ExtensionBecomesBak) {
-  EXPECT_EQ(BackupNameOf("/a/12345.exf"), "/a/12345.BAK");
-  EXPECT_EQ(BackupNameOf("/a/NewExf00"), "/a/NewExf00.BAK");
-  EXPECT_EQ(BackupNameOf("/a.b/x.txt"), "/a.b/x.BAK");
+  EXPECT_EQ(ReadAll(dir_ / "x.exf.BAK"), "older\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
 
 TEST(ExpandTabsForSavingTest, OnlyTabbedLinesAreRewritten) {

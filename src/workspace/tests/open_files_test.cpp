@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace quillet {
@@ -57,6 +61,30 @@ TEST(RecentFilesTest, ReopenRemovesTheName) {
   RecentFiles recent({"/a", "/b"});
   recent.Remove("/a");
   EXPECT_EQ(recent.Names(), (std::vector<std::string>{"/b"}));
+}
+
+TEST(FindOpenFileTest, TheSameFileUnderAnotherNameIsFound) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("quillet_open_files_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "E.exf") << "x";
+  std::ofstream(dir / "F.exf") << "y";
+  fs::create_symlink(dir / "E.exf", dir / "link.exf");
+  fs::create_hard_link(dir / "E.exf", dir / "second.exf");
+  OpenFileTable table;
+  table.Add({(dir / "F.exf").string()});
+  table.Add({(dir / "E.exf").string()});
+  FileSystem& disk = RealFileSystem();
+  EXPECT_EQ(FindOpenFile(table, (dir / "E.exf").string(), -1, disk), 1);
+  EXPECT_EQ(FindOpenFile(table, (dir / "link.exf").string(), -1, disk), 1);
+  EXPECT_EQ(FindOpenFile(table, (dir / "second.exf").string(), -1, disk), 1);
+  EXPECT_EQ(FindOpenFile(table, (dir / "link.exf").string(), 1, disk), -1);  // the page's own file
+  EXPECT_EQ(FindOpenFile(table, (dir / "new.exf").string(), -1, disk), -1);
+  fs::remove_all(dir);
+}
+
+TEST(FindOpenFileTest, TheRefusalNamesTheFile) {
+  EXPECT_EQ(OpenInAnotherPageMessage("/w/12345.exf"), "File /w/12345.exf is open in another page. Close that page first.");
 }
 
 TEST(PathsTest, FoldersAndNames) {

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include "core/widgets/DialogPrompter.h"
+#include "core/widgets/QtPath.h"
 #include "core/widgets/QtText.h"
 #include "core/records.h"
 #include "dictionary/data_module.h"
@@ -605,7 +606,7 @@ void TMainFrm::showEvent(QShowEvent* event) {
   // Files of the last run that vanished since are dropped silently.
   OpenFileTable kept;
   for (const TOpenFlRec& record : files_.Slots())
-    if (QFileInfo::exists(ToQt(record.name))) kept.Add(record);
+    if (QFileInfo::exists(PathToQt(record.name))) kept.Add(record);
   files_ = OpenFileTable();
   for (const TOpenFlRec& record : kept.Slots()) {
     files_.Add(record);

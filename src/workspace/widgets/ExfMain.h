@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/file_system.h"
 #include "core/position.h"
 #include "core/program_paths.h"
 #include "core/keyword_codes.h"
@@ -95,6 +96,8 @@ class TMainFrm : public QMainWindow {
 
   // Questions and messages go to the message dialogs, or to another prompter (tests).
   void SetPrompter(Prompter& prompter);
+  // Files are written through the system's file operations, or through others (tests).
+  void SetFileSystem(FileSystem& fileSystem) { fileSystem_ = &fileSystem; }
   TDictionaryPanel* DictionaryPanel() const { return dictionaryPanel_; }
 
   // Fills the dictionary panel from the data module.
@@ -196,9 +199,16 @@ class TMainFrm : public QMainWindow {
   void RebuildReopenMenu();
   void ClearStatusPanels();
   void StartUp();
-  bool SaveKindZero(int page, bool askRewriteIsStop);
+  // How saving a NewExf page under a chosen name ended.
+  enum class SaveOutcome { Saved, Cancelled, Stopped };
+  SaveOutcome SaveKindZero(int page);
   bool ConfirmClosePage(int page);
   bool SavePage(int page, const std::string& target, bool asNew);
+  // Saves the page under another name: refused (with a message) when that file is open in another
+  // page; when the file exists, the question must be answered Yes first. Its previous version is
+  // kept as its backup.
+  bool SaveUnderName(int page, const std::string& target, const char* rewriteQuestion);
+  void ReopenFile(const std::string& name);
   void RestoreCaretAfterSave(int line, int column);
   std::string LastFolder() const;
   QStringList RunOpenDialog(const QString& caption, const QString& filter, bool many);
@@ -209,6 +219,7 @@ class TMainFrm : public QMainWindow {
   TDtMd* dataModule_;
   std::unique_ptr<DialogPrompter> dialogPrompter_;
   Prompter* prompter_ = nullptr;
+  FileSystem* fileSystem_ = &RealFileSystem();
   ToolbarFlags toolbarFlags_;
   KeywordCodes keywordCodes_;
 

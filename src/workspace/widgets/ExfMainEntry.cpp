@@ -119,7 +119,7 @@ void TMainFrm::NmbSetBtnClick() {
   if (prompter_->ConfirmDialog("Save file under new name?", false) == DialogResult::Yes) {
     const FileKind kind = files_[activePage_].kind;
     const std::string target = FileNameForEntry(files_[activePage_].name, change.entryNumber);
-    if (SavePage(activePage_, target, true)) {
+    if (SaveUnderName(activePage_, target, "File with such name exists. Rewrite it?")) {
       files_[activePage_].kind = kind;
       editor->SetModified(false);
     }

@@ -9,12 +9,13 @@
 #include <QTreeWidget>
 
 #include <filesystem>
-#include <fstream>
 
 #include "core/memory_lines.h"
 #include "core/records.h"
+#include "core/file_replace.h"
 #include "core/text_file.h"
 #include "core/widgets/DialogPrompter.h"
+#include "core/widgets/QtPath.h"
 #include "core/widgets/QtText.h"
 #include "workspace/file_saving.h"
 #include "workspace/widgets/ColumnRuler.h"
@@ -28,11 +29,13 @@ namespace {
 
 const char* const kTooManyFiles = "Number of open files is lager than maximum. Close one to open new file";
 const char* const kCreationError = "Error of new file creation.";
+const char* const kRewriteAfterSaveDialog = "A file with such name exists. Rewrite it?";
+const char* const kRewriteOnSaveAs = "File with such name exists. Rewrite it?";
 
 // "Saving the file failed", in the Russian that the message has always been in.
 std::string SaveFailedMessage() { return Utf8ToWindows1251("Ошибка при сохранении файла."); }
 
-std::string AbsolutePath(const QString& name) { return FromQt(QFileInfo(name).absoluteFilePath()); }
+std::string AbsolutePath(const QString& name) { return PathFromQt(QFileInfo(name).absoluteFilePath()); }
 
 bool FileExists(const std::string& path) {
   std::error_code ec;
@@ -50,7 +53,7 @@ std::string TMainFrm::LastFolder() const {
 
 QStringList TMainFrm::RunOpenDialog(const QString& caption, const QString& filter, bool many) {
   if (OpenDialogHook) return OpenDialogHook(caption, filter, many);
-  const QString folder = ToQt(LastFolder());
+  const QString folder = PathToQt(LastFolder());
   if (many) return QFileDialog::getOpenFileNames(this, caption, folder, filter);
   const QString name = QFileDialog::getOpenFileName(this, caption, folder, filter);
   return name.isEmpty() ? QStringList() : QStringList{name};
@@ -58,7 +61,7 @@ QStringList TMainFrm::RunOpenDialog(const QString& caption, const QString& filte
 
 QString TMainFrm::RunSaveDialog(const QString& caption, const QString& filter) {
   if (SaveDialogHook) return SaveDialogHook(caption, filter);
-  QFileDialog dialog(this, caption, ToQt(LastFolder()), filter);
+  QFileDialog dialog(this, caption, PathToQt(LastFolder()), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("exf"));
   // The program asks about existing files itself.
@@ -84,8 +87,8 @@ bool TMainFrm::OpenInPage(const std::string& path, FileKind) {
   connect(editor, &QPlainTextEdit::textChanged, this, &TMainFrm::EditorTextChanged);
   editor->DictionaryDrop = [this] { dictionaryPanel_->AddSelected(); };
 
-  const int page = pages_->addTab(editor, ToQt(FileNameOf(path)));
-  pages_->setTabToolTip(page, ToQt(path));
+  const int page = pages_->addTab(editor, PathToQt(FileNameOf(path)));
+  pages_->setTabToolTip(page, PathToQt(path));
   structures_.emplace_back();
   RenameEditors();
   SetActivePage(page);
@@ -104,7 +107,10 @@ void TMainFrm::FileNewEmptExecute() {
     prompter_->InformDialog(kTooManyFiles);
     return;
   }
-  std::ofstream created(name, std::ios::binary);
+  // Created only when no file of that name exists: an older file is never emptied.
+  std::string reason;
+  const int handle = fileSystem_->CreateNew(name, reason);
+  const bool created = handle >= 0 && fileSystem_->Close(handle).empty();
   if (!created || !OpenInPage(name, FileKind::Empty)) {
     files_.Remove(files_.Count() - 1);
     prompter_->ErrorDialog(kCreationError);
@@ -130,7 +136,7 @@ void TMainFrm::FileOpenAccept(const QStringList& names) {
   int alreadyOpen = -1;
   for (const QString& name : names) {
     const std::string path = AbsolutePath(name);
-    const int page = files_.Find(path);
+    const int page = FindOpenFile(files_, path, -1, *fileSystem_);
     if (page >= 0) {
       alreadyOpen = page;
       continue;
@@ -180,7 +186,8 @@ void TMainFrm::FileMrgAccept(const QStringList& names) {
 bool TMainFrm::SavePage(int page, const std::string& target, bool asNew) {
   TPageEditor* editor = Editor(page);
   if (editor == nullptr) return false;
-  const bool backup = files_[page].kind != FileKind::Empty;
+  // A NewExf file keeps no backup of itself; a file it is saved over keeps its previous version.
+  const bool backup = files_[page].kind != FileKind::Empty || target != files_[page].name;
   const bool handling = changeHandling_;
   changeHandling_ = false;
   if (page == activePage_) {
@@ -193,7 +200,7 @@ bool TMainFrm::SavePage(int page, const std::string& target, bool asNew) {
     ParseActive();
     editor->SetCaret(caret);
   }
-  const std::string error = SaveLinesWithBackup(target, AllLines(*editor), backup);
+  const std::string error = SaveLinesWithBackup(*fileSystem_, target, AllLines(*editor), backup);
   changeHandling_ = handling;
   if (!error.empty()) {
     prompter_->ErrorDialog(error);
@@ -201,9 +208,9 @@ bool TMainFrm::SavePage(int page, const std::string& target, bool asNew) {
   }
   if (asNew) {
     files_[page] = {target, FileKind::Opened};
-    pages_->setTabText(page, ToQt(FileNameOf(target)));
-    pages_->setTabToolTip(page, ToQt(target));
-    if (page == activePage_) panels_[4]->setText(ToQt(target));
+    pages_->setTabText(page, PathToQt(FileNameOf(target)));
+    pages_->setTabToolTip(page, PathToQt(target));
+    if (page == activePage_) panels_[4]->setText(PathToQt(target));
   }
   editor->SetModified(false);
   return true;
@@ -211,22 +218,29 @@ bool TMainFrm::SavePage(int page, const std::string& target, bool asNew) {
 
 bool TMainFrm::SaveActive() { return activePage_ >= 0 && SavePage(activePage_, files_[activePage_].name, false); }
 
+bool TMainFrm::SaveUnderName(int page, const std::string& target, const char* rewriteQuestion) {
+  if (target != files_[page].name) {
+    if (FindOpenFile(files_, target, page, *fileSystem_) >= 0) {
+      prompter_->ErrorDialog(OpenInAnotherPageMessage(target));
+      return false;
+    }
+    if (FileExists(target) && prompter_->ConfirmDialog(rewriteQuestion, false) != DialogResult::Yes) return false;
+  }
+  return SavePage(page, target, true);
+}
+
 // Saves a page that was made by "Empty file" under a name the user chooses, and removes the empty
-// file it started as. Returns false when the user refused to overwrite an existing file.
-bool TMainFrm::SaveKindZero(int page, bool) {
+// file it started as.
+TMainFrm::SaveOutcome TMainFrm::SaveKindZero(int page) {
   SetActivePage(page);
   const QString chosen = RunSaveDialog(QStringLiteral("Save EXFOR file"),
                                        QStringLiteral("EXFOR files (*.EXF *.exf);;All files (*)"));
-  if (chosen.isEmpty()) return true;
+  if (chosen.isEmpty()) return SaveOutcome::Cancelled;
   const std::string target = AbsolutePath(chosen);
   const std::string old = files_[page].name;
-  if (target != old && FileExists(target) &&
-      prompter_->ConfirmDialog("A file with such name exists. Rewrite it?", false) != DialogResult::Yes)
-    return false;
-  if (!SavePage(page, target, true)) return false;
-  std::error_code ec;
-  if (target != old) std::filesystem::remove(old, ec);
-  return true;
+  if (!SaveUnderName(page, target, kRewriteAfterSaveDialog)) return SaveOutcome::Stopped;
+  if (target != old) fileSystem_->Remove(old);
+  return SaveOutcome::Saved;
 }
 
 void TMainFrm::RestoreCaretAfterSave(int line, int column) {
@@ -241,7 +255,7 @@ void TMainFrm::FileSvExecute() {
   if (editor == nullptr || !editor->IsModified()) return;
   const Caret caret = editor->GetCaret();
   if (files_[activePage_].kind == FileKind::Empty)
-    SaveKindZero(activePage_, true);
+    SaveKindZero(activePage_);
   else
     SaveActive();
   RestoreCaretAfterSave(caret.line, caret.column);
@@ -258,11 +272,12 @@ bool TMainFrm::FileSaveAsAccept(const QString& name) {
   TPageEditor* editor = ActiveEditor();
   if (editor == nullptr) return false;
   const std::string target = AbsolutePath(name);
-  if (FileExists(target) &&
-      prompter_->ConfirmDialog("File with such name exists. Rewrite it?", false) != DialogResult::Yes)
+  // Saving as the page's own file asks too; SaveUnderName asks for every other existing file.
+  if (target == files_[activePage_].name && FileExists(target) &&
+      prompter_->ConfirmDialog(kRewriteOnSaveAs, false) != DialogResult::Yes)
     return false;
   const Caret caret = editor->GetCaret();
-  const bool saved = SavePage(activePage_, target, true);
+  const bool saved = SaveUnderName(activePage_, target, kRewriteOnSaveAs);
   RestoreCaretAfterSave(caret.line, caret.column);
   return saved;
 }
@@ -278,19 +293,22 @@ void TMainFrm::FileSaveAllExecute() {
   }
 }
 
+// With ask (closing the program) every modified page must end saved or refused with No: a failed
+// save or a cancelled Save-as dialog stops the loop, and the program stays open with the text.
 bool TMainFrm::SaveAllModified(bool ask) {
   for (int page = 0; page < PageCount(); ++page) {
     if (!Editor(page)->IsModified()) continue;
     if (ask) {
       const DialogResult answer =
-          prompter_->ConfirmDialog("Save changes in file " + files_[page].name + "?", true);
+          prompter_->ConfirmDialog("Save changes in file " + PathInMessage(files_[page].name) + "?", true);
       if (answer == DialogResult::Cancel) return false;
       if (answer != DialogResult::Yes) continue;
     }
     if (files_[page].kind == FileKind::Empty) {
-      if (!SaveKindZero(page, false)) return false;
-    } else {
-      SavePage(page, files_[page].name, false);
+      const SaveOutcome outcome = SaveKindZero(page);
+      if (outcome == SaveOutcome::Stopped || (outcome == SaveOutcome::Cancelled && ask)) return false;
+    } else if (!SavePage(page, files_[page].name, false)) {
+      return false;
     }
   }
   return true;
@@ -301,19 +319,21 @@ bool TMainFrm::AskSaveBeforeProcessing() {
   if (editor == nullptr || !editor->IsModified()) return true;
   const DialogResult answer = prompter_->ConfirmDialog("Save file before processing?", true);
   if (answer == DialogResult::Cancel) return false;
-  if (answer == DialogResult::Yes) SaveActive();
+  // The processing reads the file: it does not run on an old version after a failed save.
+  if (answer == DialogResult::Yes) return SaveActive();
   return true;
 }
 
 // Asks about a modified page before it closes and saves it on Yes. False stops the closing.
 bool TMainFrm::ConfirmClosePage(int page) {
   if (!Editor(page)->IsModified()) return true;
-  const DialogResult answer = prompter_->ConfirmDialog("Save changes in file " + files_[page].name + "?", true);
+  const DialogResult answer =
+      prompter_->ConfirmDialog("Save changes in file " + PathInMessage(files_[page].name) + "?", true);
   if (answer == DialogResult::Cancel) return false;
   if (answer != DialogResult::Yes) return true;
   bool saved = false;
   if (files_[page].kind == FileKind::Empty) {
-    saved = SaveKindZero(page, false) && !Editor(page)->IsModified();
+    saved = SaveKindZero(page) == SaveOutcome::Saved && !Editor(page)->IsModified();
   } else {
     SetActivePage(page);
     saved = SavePage(page, files_[page].name, false);
@@ -370,28 +390,35 @@ void TMainFrm::flCloseAllExecute() {
 
 void TMainFrm::ReopenExecute() {
   auto* item = qobject_cast<QAction*>(sender());
-  if (item == nullptr) return;
+  if (item != nullptr) ReopenFile(PathFromQt(item->data().toString()));
+}
+
+void TMainFrm::ReopenFile(const std::string& name) {
   if (files_.OverOpenThreshold()) {
     prompter_->InformDialog(kTooManyFiles);
     return;
   }
-  const std::string name = FromQt(QString(item->text()).remove(QLatin1Char('&')));
   if (!FileExists(name)) {
-    prompter_->ErrorDialog("File " + name + " does not exist");
+    prompter_->ErrorDialog("File " + PathInMessage(name) + " does not exist");
     return;
   }
   settings_.LastOpenCatalog = FolderOf(name);
-  if (!files_.Add({name, FileKind::Opened})) {
-    prompter_->InformDialog(kTooManyFiles);
-    return;
-  }
-  if (!OpenInPage(name, FileKind::Opened)) {
-    files_.Remove(files_.Count() - 1);
-    return;
+  // Two pages never hold one file: a file that is open already shows its page.
+  int page = FindOpenFile(files_, name, -1, *fileSystem_);
+  if (page < 0) {
+    if (!files_.Add({name, FileKind::Opened})) {
+      prompter_->InformDialog(kTooManyFiles);
+      return;
+    }
+    if (!OpenInPage(name, FileKind::Opened)) {
+      files_.Remove(files_.Count() - 1);
+      return;
+    }
+    page = PageCount() - 1;
   }
   recent_.Remove(name);
   RebuildReopenMenu();
-  SetActivePage(PageCount() - 1);
+  SetActivePage(page);
   PageChanged();
   UpdateFileActions();
 }
@@ -401,7 +428,11 @@ void TMainFrm::RebuildReopenMenu() {
   reopenMenu_->setEnabled(!recent_.Empty());
   const auto& names = recent_.Names();
   for (std::size_t i = 0; i < names.size() && i < reopenItems_.size(); ++i) {
-    reopenItems_[i]->setText(ToQt(names[i]));
+    // The caption shows the name ("&" doubled, not a menu accelerator); the item keeps the name
+    // itself, so that a name with "&" reopens.
+    const QString name = PathToQt(names[i]);
+    reopenItems_[i]->setText(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    reopenItems_[i]->setData(name);
     reopenItems_[i]->setVisible(true);
   }
 }
@@ -418,24 +449,30 @@ void TMainFrm::UpdateFileActions() {
 
 bool TMainFrm::CreateFromDialog(int, const std::string& typedName,
                                 const std::function<bool(const std::string& path)>& writer) {
-  const std::string name = LastFolder() + typedName + ".exf";
+  // The typed name is text of a dialog (Windows-1251); the file name is the system's.
+  const std::string name = LastFolder() + Windows1251ToUtf8(typedName) + ".exf";
   if (!files_.Add({name, FileKind::Created})) {
     prompter_->InformDialog(kTooManyFiles);
     return false;
   }
   const int slot = files_.Count() - 1;
-  if (FileExists(name) &&
-      prompter_->ConfirmDialog("File with such name exists. Rewrite it?", false) != DialogResult::Yes) {
+  const bool exists = FileExists(name);
+  if (exists && prompter_->ConfirmDialog(kRewriteOnSaveAs, false) != DialogResult::Yes) {
     files_.Remove(slot);
     return false;
   }
-  const int stale = files_.FindOther(name, slot);
-  bool written = false;
-  {
-    std::ofstream emptied(name, std::ios::binary | std::ios::trunc);
-    written = static_cast<bool>(emptied);
+  const int stale = FindOpenFile(files_, name, slot, *fileSystem_);
+  // The dialog writes into a new file beside the old one; its text then replaces the old file as
+  // a save does, the previous version kept as the backup. An existing file is never emptied.
+  std::string error;
+  const std::string written = NewTemporaryFile(*fileSystem_, name, error);
+  bool created = !written.empty() && writer(written);
+  if (created) {
+    const TextFileResult text = ReadTextFile(written);
+    created = text.ok && ReplaceFile(*fileSystem_, name, text.bytes, exists).empty();
   }
-  if (!written || !writer(name) || !OpenInPage(name, FileKind::Created)) {
+  if (!written.empty()) fileSystem_->Remove(written);
+  if (!created || !OpenInPage(name, FileKind::Created)) {
     files_.Remove(slot);
     prompter_->ErrorDialog(kCreationError);
     return false;

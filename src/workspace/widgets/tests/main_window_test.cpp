@@ -209,7 +209,7 @@ class MainWindowTest : public QObject {
     w->ActLstUpdate();
     w->Action("FileSv")->trigger();
     QVERIFY(!w->ActiveEditor()->IsModified());
-    QCOMPARE(ReadBytes(work_ + "/12205.BAK"), original);
+    QCOMPARE(ReadBytes(work_ + "/12205.exf.BAK"), original);
     const std::string saved = ReadBytes(file);
     QVERIFY(saved.find("COMMENT    saved      now\r\n") != std::string::npos);
     QVERIFY(saved.find("\n\n") == std::string::npos);
@@ -232,7 +232,7 @@ class MainWindowTest : public QObject {
     w->Action("FileSv")->trigger();
     QVERIFY(QFile::exists(work_ + "/12345.exf"));
     QVERIFY(!QFile::exists(work_ + "/NewExf02"));
-    QVERIFY(!QFile::exists(work_ + "/12345.BAK"));
+    QVERIFY(!QFile::exists(work_ + "/12345.exf.BAK"));
     QCOMPARE(w->OpenFiles()[1].kind, FileKind::Opened);
     QCOMPARE(w->findChild<QTabWidget*>("PgCntrl")->tabText(1), QStringLiteral("12345.exf"));
   }
