@@ -44,6 +44,8 @@ std::optional<std::string> HistoryCode(std::string_view listText, Dataset& histT
 TextLines AuthorEditLines(TextLines lines) {
   if (lines.empty()) return lines;
   std::string& first = lines.front();
+  // A list with pointers ("1(A.B.Smith)") is edited as it stands: each list keeps its parentheses.
+  if (first.size() >= 2 && first[0] != '(' && first[0] != ' ' && first[1] == '(') return lines;
   const std::size_t start = first.find_first_not_of(' ');
   if (start != std::string::npos && first[start] == '(') first.erase(0, start + 1);
   std::string& last = lines.back();
