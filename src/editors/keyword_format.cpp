@@ -140,20 +140,27 @@ class RecordWriter {
         depths[p - start] = static_cast<int>(d);
       }
       std::size_t end = std::string_view::npos;
-      // A code goes on after the comma or separator of the outermost level the window reaches (the
-      // end of a code unit, field or subfield), the furthest one of that level.
-      int best = 0;
-      for (std::size_t p = start + room; p-- > start && p < codeEnd;) {
-        if (column + (p - start) > kWrapColumn || !CodeBreakAfter(text, p)) continue;
-        if (end == std::string_view::npos || depths[p - start] < best) {
-          end = p + 1;
-          best = depths[p - start];
+      if (codeEnd > start + room) {
+        // A code that goes on past this record breaks after the comma or separator of the outermost
+        // level the window reaches (the end of a code unit, field or subfield), the furthest one.
+        int best = 0;
+        for (std::size_t p = start + room; p-- > start;) {
+          if (column + (p - start) > kWrapColumn || !CodeBreakAfter(text, p)) continue;
+          if (end == std::string_view::npos || depths[p - start] < best) {
+            end = p + 1;
+            best = depths[p - start];
+          }
         }
       }
-      // Free text breaks at a blank outside quotes, else at any blank, else (a word longer than the
-      // record) after a comma, else it is cut.
+      // Free text breaks at a blank outside quotes (or right after the code), else at any blank, else
+      // at a blank that ends the piece in column 66, else (a word longer than the record) after a
+      // comma, else it is cut.
       for (int tier = 0; tier < 3 && end == std::string_view::npos; ++tier) {
         if (tier == 1 && !hasQuotes) continue;
+        if (tier == 2 && start + room < text.size() && text[start + room] == ' ' && start + room >= codeEnd) {
+          end = start + room;
+          break;
+        }
         // A blank at the break is not written: one in column 66 still ends the piece in column 65.
         for (std::size_t p = start + room; p-- > std::max(start, codeEnd);) {
           const bool blank = text[p] == ' ' && p > start && !(tier == 0 && hasQuotes && quoted[p]);
@@ -162,6 +169,7 @@ class RecordWriter {
             break;
           }
         }
+        if (end == std::string_view::npos && tier == 0 && codeEnd > start && codeEnd <= start + room) end = codeEnd;
       }
       if (end == std::string_view::npos) end = start + (kCutColumn + 1 - column);
       Emit(head, indent, text.substr(start, end - start));
@@ -307,8 +315,13 @@ void WriteAuthorLines(RecordWriter& writer, const std::string& keyword, const st
   bool first = true;
   for (const Group& group : groups) {
     const std::string_view text = group.text;
+    // The list runs to the ")" that closes it (its "(" may have been left out while editing).
     const std::size_t open = text.front() == '(' ? 1 : 0;
-    const std::size_t close = std::min(text.find(')', open), text.size());
+    std::size_t close = open;
+    for (int depth = 1; close < text.size(); ++close) {
+      depth += text[close] == '(' ? 1 : text[close] == ')' ? -1 : 0;
+      if (depth == 0) break;
+    }
     std::string names = Trim(CleanAuthorNames(text.substr(open, close - open), useSpaceInAuthorList, ","));
     if (!names.empty() && names.back() == ',') names.pop_back();
     if (const std::size_t at = names.find("Ntof"); at != std::string::npos) names.replace(at, 4, "nTOF");

@@ -1,5 +1,6 @@
 #include "editors/keyword_records.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -50,7 +51,17 @@ TextLines AuthorEditLines(TextLines lines) {
   if (start != std::string::npos && first[start] == '(') first.erase(0, start + 1);
   std::string& last = lines.back();
   last = std::string(TrimRightText(last));
-  if (!last.empty() && last.back() == ')') last.pop_back();
+  // The final ")" goes when it closes the list; text after the list ("(A.Smith) A.Smith = A.Smyth (in
+  // SNP,20,574)") keeps its own parentheses.
+  int depth = 1;
+  bool closesAtTheEnd = false;
+  for (std::size_t k = 0; k < lines.size() && depth > 0; ++k) {
+    for (std::size_t i = 0; i < lines[k].size() && depth > 0; ++i) {
+      depth += lines[k][i] == '(' ? 1 : lines[k][i] == ')' ? -1 : 0;
+      closesAtTheEnd = depth == 0 && k + 1 == lines.size() && i + 1 == lines[k].size();
+    }
+  }
+  if (closesAtTheEnd) last.pop_back();
   return lines;
 }
 

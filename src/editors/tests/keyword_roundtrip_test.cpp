@@ -8,7 +8,8 @@
 // of the next records without a blank at the break; everything else is free text, a word being what
 // stands between blanks or record ends. Blanks in a code are compared as the manual allows them to
 // vary: runs of blanks as one, and none after a comma. AUTHOR lists are compared without regard to
-// case (the author rules put names typed in capitals into proper case).
+// case and without blanks around full stops (the author rules put names typed in capitals into
+// proper case and close up initials: "P.M .Tutakin" is written "P.M.Tutakin").
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,17 +39,18 @@ struct Information {
   bool operator==(const Information& other) const { return tokens == other.tokens; }
 };
 
-std::string CodeForm(std::string code, bool ignoreCase) {
+std::string CodeForm(std::string code, bool author) {
   std::string out;
   for (const char c : code) {
-    if (c == ' ' && (out.empty() || out.back() == ' ' || out.back() == ',')) continue;
-    if (c == ',' && !out.empty() && out.back() == ' ') out.pop_back();
-    out += ignoreCase ? ToUpper1251(c) : c;
+    if (c == ' ' && (out.empty() || out.back() == ' ' || out.back() == ',' || (author && out.back() == '.')))
+      continue;
+    if ((c == ',' || (author && c == '.')) && !out.empty() && out.back() == ' ') out.pop_back();
+    out += author ? ToUpper1251(c) : c;
   }
   return out;
 }
 
-// The records of one keyword, columns 1-66 (identification columns removed).
+// The records of one keyword (identification columns removed).
 Information Read(const std::vector<std::string>& records, bool author) {
   Information info;
   std::string code;
@@ -63,7 +65,7 @@ Information Read(const std::vector<std::string>& records, bool author) {
     }
   };
   for (const std::string& raw : records) {
-    const std::string record = TrimRight(std::string_view(raw).substr(0, std::min<std::size_t>(raw.size(), 66)));
+    const std::string record = TrimRight(raw);
     const char column11 = record.size() >= 11 ? record[10] : ' ';
     std::string_view text = record.size() > 11 ? std::string_view(record).substr(11) : std::string_view();
     if (column11 == '(') {
@@ -98,11 +100,19 @@ Information Read(const std::vector<std::string>& records, bool author) {
   return info;
 }
 
-std::vector<std::string> RecordsOf(const EditorLines& page, LineRange range) {
+// The keyword's records without their identification (columns 67-79). Text that an entry puts past
+// column 66 is read too: it is part of the information the writer must keep (in columns 12-66).
+std::vector<std::string> RecordsOf(const EditorLines& page, LineRange range, bool* beyond66 = nullptr) {
   std::vector<std::string> records;
   for (int n = range.First; n <= range.Last; ++n) {
     std::string line = page.Line(n);
-    if (line.size() > 66) line.resize(66);
+    if (line.size() > 66) {
+      const std::string tail = TrimRight(std::string_view(line).substr(66));
+      if (tail.size() >= 13 && EndsWithRecordIdentification(tail.substr(0, 13)))
+        line.resize(66);
+      else if (beyond66 != nullptr && !tail.empty())
+        *beyond66 = true;
+    }
     records.push_back(TrimRight(line));
   }
   return records;
@@ -125,6 +135,7 @@ struct Figures {
   int breaksOrBlanks = 0;  // other line breaks or blanks between words only
   int changed = 0;         // other words, codes or pointers
   int codeUnitsCut = 0;    // a code unit longer than a record, cut as the original cut it
+  int beyond66 = 0;        // keywords with text past column 66 in the entry (written within 66)
 };
 
 // Every keyword of the files read and written back as rewrite-keywords does, then judged.
@@ -138,7 +149,9 @@ Figures CheckFiles(const std::vector<std::filesystem::path>& files) {
       if (k.keyword == "AUTHOR") spaced = SpacedAuthorList(RecordsOf(page, k.range));
     for (const RewrittenKeyword& k : RewriteKeywords(page, spaced)) {
       ++figures.keywords;
-      const std::vector<std::string> original = RecordsOf(page, k.range);
+      bool beyond66 = false;
+      const std::vector<std::string> original = RecordsOf(page, k.range, &beyond66);
+      figures.beyond66 += beyond66 ? 1 : 0;
       const bool author = k.keyword == "AUTHOR";
       const Information before = Read(original, author);
       const Information after = Read(k.written, author);
@@ -162,8 +175,9 @@ Figures CheckFiles(const std::vector<std::filesystem::path>& files) {
   }
   std::cout << files.size() << " files, " << figures.keywords << " keywords: " << figures.unchanged
             << " unchanged byte for byte, " << figures.breaksOrBlanks << " changed only in line breaks or blanks, "
-            << figures.changed << " with other words, codes or pointers; " << figures.codeUnitsCut
-            << " code units cut as in the original\n";
+            << figures.changed << " with other words, codes or pointers; " << figures.beyond66
+            << " with text past column 66 in the entry; " << figures.codeUnitsCut
+            << " records ending inside a code unit too long for a record\n";
   return figures;
 }
 
