@@ -298,6 +298,30 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"author_wraps_at_commas", "AUTHOR",
                    {"A.Aaaaaaa,B.Bbbbbbb,C.Ccccccc,D.Ddddddd,E.Eeeeeee,F.Fffffff,G.Ggggggg"}, false, true, false, false,
                    {"AUTHOR     (A.Aaaaaaa,B.Bbbbbbb,C.Ccccccc,D.Ddddddd,E.Eeeeeee,", kBlank11 + "F.Fffffff,G.Ggggggg)"}},
+        // The list is the parenthesised part: text after its ")" stays free text (with its own
+        // parentheses); a list with pointers keeps them; a name is never split; spelling in mixed
+        // case is the compiler's own.
+        FormatCase{"author_text_after_the_list_stays", "AUTHOR",
+                   {"V.Corcalciuc,G.A.Prokopets) V.Corcalciuc = V.Korkal'chuk ( in SNP,20,574)"}, false, true,
+                   false, false,
+                   {"AUTHOR     (V.Corcalciuc,G.A.Prokopets) V.Corcalciuc =",
+                    kBlank11 + "V.Korkal'chuk ( in SNP,20,574)"}},
+        FormatCase{"author_lists_with_pointers", "AUTHOR",
+                   {"1(M.R.Beytin'sh,I.L.Kuvaga)", "2(N.D.Kramer,V.A.Bondarenko,M.P.Beytin'sh,I.L.Kuvaga,",
+                    " P.T.Prokof'eV)"},
+                   false, true, false, false,
+                   {"AUTHOR    1(M.R.Beytin'sh,I.L.Kuvaga)",
+                    "          2(N.D.Kramer,V.A.Bondarenko,M.P.Beytin'sh,I.L.Kuvaga,",
+                    kBlank11 + "P.T.Prokof'eV)"}},
+        FormatCase{"author_mixed_case_kept", "AUTHOR", {"J.O'Neil, R.W.McNally Jr., A.MacDonald, K.de la Cruz"},
+                   false, true, false, true, {"AUTHOR     (J.O'Neil, R.W.McNally Jr., A.MacDonald, K.de la Cruz)"}},
+        FormatCase{"author_capitals_into_proper_case", "AUTHOR", {"(J.O'NEIL,R.W.MCNALLY JR)"}, false, true, false,
+                   false, {"AUTHOR     (J.O'neil,R.W.Mcnally Jr)"}},
+        FormatCase{"author_names_never_split", "AUTHOR",
+                   {"A.N.Gudkov,A.N.Davletshin,V.M.Zhivun,V.V.Kovalenko,A.B.Koldobskii,S.V.Krisvasheev"}, false,
+                   true, false, false,
+                   {"AUTHOR     (A.N.Gudkov,A.N.Davletshin,V.M.Zhivun,V.V.Kovalenko,",
+                    kBlank11 + "A.B.Koldobskii,S.V.Krisvasheev)"}},
         FormatCase{"apostrophe_restored", "COMMENT", {"Measured by O'Neil's group"}, false, false, false, false,
                    {"COMMENT    Measured by O'Neil's group"}},
         FormatCase{"no_title", "TITLE", {"ignored"}, false, false, true, false, {"TITLE      No Title"}},
@@ -587,6 +611,56 @@ TEST(InsertKeywordTest, OneRecordKeywordIsReplacedWithoutAsking) {
   EXPECT_FALSE(modeShown);
   EXPECT_TRUE(prompter.Messages().empty());
   EXPECT_EQ(page.Lines(), Applied(Page(), {16, 1, {"FACILITY   (CCW,1USALRL) Rotating target"}}));
+}
+
+// OK on the text the dialog was given writes nothing: METHOD of subentry 002 of 23224, with a code
+// without pointer, free text and two pointered codes, stays byte for byte (identification columns
+// included), however the dialog's text area ends its lines.
+TEST(InsertKeywordTest, UnchangedTextWritesNothing) {
+  const Lines records = {
+      "METHOD     (BSPEC) The measurement of the disintegration rate of  2322400200008 ",
+      "            127mTe was performed at least 5 days after the end of 2322400200009 ",
+      "          M(ACTIV) 4 or 10 daily irradiations for 2 hrs           2322400200012 ",
+      "          G(ACTIV) Irradiated for 2 hrs                           2322400200013 "};
+  Lines page = Page();
+  page.insert(page.begin() + 15, records.begin(), records.end());
+  MemoryLines lines(page);
+  const std::vector<TSubent> subentries = ParseStructure(lines, Codes());
+  ScriptedPrompter prompter;
+  const CurrentEditPlan plan = PlanCurrentEdit(lines, subentries, 17, prompter);
+  ASSERT_EQ(plan.target, EditTarget::Keyword);
+  ASSERT_EQ(plan.keyword, "METHOD");
+  EXPECT_TRUE(plan.usesPointers);
+  const PositionAnalysis position = AnalysePosition(subentries, 17, false, nullptr);
+  InsertionContext context{lines, subentries, position, prompter, nullptr, false};
+  KeywordInsertion insertion;
+  insertion.keyword = plan.keyword;
+  insertion.pointerMode = plan.usesPointers;
+  insertion.option = kInPlaceOfEdited;
+  insertion.edited = plan.range;
+  insertion.given = plan.text;
+  insertion.lines = plan.text;
+  insertion.lines.back() += "  ";
+  insertion.lines.emplace_back();
+  EXPECT_FALSE(InsertKeyword(context, insertion));
+  EXPECT_EQ(lines.Lines(), page);
+  EXPECT_FALSE(lines.IsModified());
+
+  // A changed text is written, and keeps the pointers of the lines the compiler did not touch.
+  insertion.lines = plan.text;
+  insertion.lines[1] = " 127mTe was measured 5 days after the irradiation.";
+  EXPECT_TRUE(InsertKeyword(context, insertion));
+  EXPECT_EQ(Lines(lines.Lines().begin() + 15, lines.Lines().begin() + 19),
+            (Lines{"METHOD     (BSPEC) The measurement of the disintegration rate of",
+                   "           127mTe was measured 5 days after the irradiation.",
+                   "          M(ACTIV) 4 or 10 daily irradiations for 2 hrs", "          G(ACTIV) Irradiated for 2 hrs"}));
+}
+
+TEST(KeywordTextChangedTest, TrailingBlanksAndEmptyLinesAreNoChange) {
+  EXPECT_FALSE(KeywordTextChanged({"a", "b"}, {"a  ", "b", "", ""}));
+  EXPECT_TRUE(KeywordTextChanged({"a", "b"}, {"a", " b"}));
+  EXPECT_TRUE(KeywordTextChanged({"a", "b"}, {"a"}));
+  EXPECT_TRUE(KeywordTextChanged({"a"}, {"", "a"}));
 }
 
 // ---------------------------------------------------------------------------------------------
