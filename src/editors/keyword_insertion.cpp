@@ -135,13 +135,14 @@ bool InsertKeyword(InsertionContext& context, const KeywordInsertion& insertion)
   };
   // A text that gives no record changes nothing; in particular the keyword being edited stays. So
   // does a dialog closed with OK on the text it was given: the records stay byte for byte.
-  if (records(k).empty()) return false;
+  const std::vector<std::string> formatted = records(k);
+  if (formatted.empty()) return false;
   if (insertion.given && !KeywordTextChanged(*insertion.given, insertion.lines)) return false;
 
   // 1. A file of fewer than two lines takes the text at its end.
   if (lines.LineCount() < 2) {
     RedrawOff redraw(lines);
-    return InsertRecords(lines, lines.LineCount() + 1, records(k)) > 0;
+    return InsertRecords(lines, lines.LineCount() + 1, formatted) > 0;
   }
 
   const CursorContext& c = context.position.Context;
@@ -205,7 +206,7 @@ bool InsertKeyword(InsertionContext& context, const KeywordInsertion& insertion)
   }
 
   // 6. The records.
-  InsertRecords(lines, at, records(keyword));
+  InsertRecords(lines, at, keyword == k ? formatted : records(keyword));
   return true;
 }
 
