@@ -27,13 +27,21 @@ int KeywordAtLine(const TSubent& subent, int line);
 
 struct KeywordTextResult {
   std::vector<std::string> Lines;
-  // Column 11 of the first record holds a pointer.
+  // Column 11 of some record holds a pointer (a character other than blank and "(").
   bool UsesPointers = false;
 };
 
-// The keyword's information as it is edited: columns 11 on of the first record, the other records
-// trimmed, record identifications in columns 67-79 (13 characters, digits where an identification
-// has them) removed.
+// The keyword's information as it is edited, one line per record, record identifications in columns
+// 67-79 (13 characters, digits where an identification has them) removed, so that writing the lines
+// back (FormatKeywordRecords) keeps every pointer, code and word:
+// - with pointers (UsesPointers): each record from column 11 on, right-trimmed; a record without a
+//   pointer begins with a blank (its text stood in column 12 or further right), except that a code
+//   in column 12 begins with its "("; a pointer is followed by "(" or a blank (a pointer followed
+//   directly by text, "1Sample", reads "1 Sample");
+// - without: the first record from column 12 on (blanks before the text kept), the others trimmed;
+//   text that the writer would take for a code or a pointer gets one leading blank: "(" standing
+//   right of column 12 (free text) and a character followed by "(" in column 12 ("U(n,f) cross
+//   section"). A "(" in column 11 is read as a code.
 KeywordTextResult KeywordText(const EditorLines& lines, LineRange range);
 
 // Whether the last 13 characters of text look like a record identification of columns 67-79.

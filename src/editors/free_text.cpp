@@ -18,7 +18,8 @@ constexpr int kBreakWidth = 2;
 
 int Length(const std::string& line) { return static_cast<int>(line.size()); }
 
-bool IsControlOrBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+// Blanks, the control bytes below 0x20 and DEL (0x7F): never written into a record.
+bool IsControlOrBlank(char c) { return static_cast<unsigned char>(c) <= 32 || c == '\x7F'; }
 
 // Replaces every occurrence of from, scanning left to right without looking at replaced text again.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to, bool ignoreCase) {
@@ -43,11 +44,34 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return out;
 }
 
-// Replaces from by to until the text holds from no more (to must be shorter than from).
-std::string ReplaceUntilGone(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at > 0 ? at - 1 : 0))
-    text.replace(at, from.size(), to);
-  return text;
+// Blanks directly after any character of marks go (". " becomes "." until none is left).
+std::string DropBlanksAfter(std::string_view text, char mark) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text)
+    if (!(c == ' ' && !out.empty() && (out.back() == mark))) out += c;
+  return out;
+}
+
+// Blanks directly before mark go (" ," becomes "," until none is left).
+std::string DropBlanksBefore(std::string_view text, char mark) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == mark)
+      while (!out.empty() && out.back() == ' ') out.pop_back();
+    out += c;
+  }
+  return out;
+}
+
+// A run of mark shrinks to one (",," becomes "," until none is left).
+std::string CollapseRuns(std::string_view text, char mark) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text)
+    if (!(c == mark && !out.empty() && out.back() == mark)) out += c;
+  return out;
 }
 
 // Leading and trailing control characters and blanks go; every inner run of them becomes one blank.
@@ -69,7 +93,7 @@ std::string Squeeze(std::string_view text) {
 
 bool IsAuthorBlanked(char c) {
   const auto b = static_cast<unsigned char>(c);
-  if (b < 32) return true;
+  if (b < 32 || b == 0x7F) return true;
   if (b >= '0' && b <= '9') return true;
   if (b == 0xA2 || b == 0xA5 || b == 0xA7) return true;
   return std::string_view("!\"()*/:;<=>?[\\]^{}|").find(c) != std::string_view::npos;
@@ -82,6 +106,18 @@ std::string StartUpper(std::string_view text) {
   for (std::size_t i = 0; i < out.size(); ++i)
     out[i] = (i == 0 || StartsWord(text[i - 1])) ? ToUpper1251(text[i]) : ToLower1251(text[i]);
   return out;
+}
+
+bool IsUpperLetter(char c) { return ToLower1251(c) != c; }
+bool IsLowerLetter(char c) { return ToUpper1251(c) != c; }
+
+// Proper case for names typed in one case; a text that already mixes capitals and small letters
+// (O'Neil, McDonald, de la Cruz) is the compiler's own spelling and stays as written.
+std::string ProperCaseNames(std::string_view text) {
+  const bool upper = std::any_of(text.begin(), text.end(), IsUpperLetter);
+  const bool lower = std::any_of(text.begin(), text.end(), IsLowerLetter);
+  if (upper && lower) return std::string(text);
+  return StartUpper(text);
 }
 
 // Puts joined in place of line index; line breaks in it (pasted text) make further lines.
@@ -224,6 +260,38 @@ void AddLine(TextLines& lines, const std::string& line) {
     lines.push_back(line);
 }
 
+std::string CleanAuthorNames(std::string_view names, bool useSpaceInAuthorList, std::string_view andReplacement) {
+  // Characters that never belong to a name.
+  std::string s(names);
+  for (char& c : s)
+    if (IsAuthorBlanked(c)) c = ' ';
+  // Proper case.
+  s = ProperCaseNames(s);
+  // "and" between names becomes a comma.
+  s = ReplaceAll(s, ",AND ", andReplacement, true);
+  s = ReplaceAll(s, " AND ", andReplacement, true);
+  // Initials close up.
+  s = DropBlanksAfter(s, '.');
+  s = DropBlanksBefore(s, '.');
+  // Blanks around commas.
+  if (useSpaceInAuthorList) {
+    std::string spaced;
+    spaced.reserve(s.size() + 8);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      spaced += s[i];
+      if (s[i] == ',' && (i + 1 == s.size() || s[i + 1] != ' ')) spaced += ' ';
+    }
+    s = std::move(spaced);
+  } else {
+    s = DropBlanksAfter(s, ',');
+  }
+  s = DropBlanksBefore(s, ',');
+  // Doubled separators (a run of either shrinks to one; neither step can make a run of the other).
+  s = CollapseRuns(s, ',');
+  s = CollapseRuns(s, '.');
+  return s;
+}
+
 std::string CleanTextLine(std::string_view line, bool isFirst, bool isLast, bool isAuthor, bool useSpaceInAuthorList,
                           std::string_view andReplacement) {
   // 1-2: apostrophes as back quotes (ordinary characters for wrapping), tabs as blanks.
@@ -239,37 +307,7 @@ std::string CleanTextLine(std::string_view line, bool isFirst, bool isLast, bool
     if (!isLast) s += ' ';
     return s;
   }
-  // 7: characters that never belong to a name.
-  for (char& c : s)
-    if (IsAuthorBlanked(c)) c = ' ';
-  // 8: proper case.
-  s = StartUpper(s);
-  // 9: "and" between names becomes a comma.
-  s = ReplaceAll(s, ",AND ", andReplacement, true);
-  s = ReplaceAll(s, " AND ", andReplacement, true);
-  // 10: initials close up.
-  s = ReplaceUntilGone(s, ". ", ".");
-  s = ReplaceUntilGone(s, " .", ".");
-  // 11: blanks around commas.
-  if (useSpaceInAuthorList) {
-    std::string spaced;
-    spaced.reserve(s.size() + 8);
-    for (std::size_t i = 0; i < s.size(); ++i) {
-      spaced += s[i];
-      if (s[i] == ',' && (i + 1 == s.size() || s[i + 1] != ' ')) spaced += ' ';
-    }
-    s = std::move(spaced);
-  } else {
-    s = ReplaceUntilGone(s, ", ", ",");
-  }
-  s = ReplaceUntilGone(s, " ,", ",");
-  // 12: doubled separators.
-  for (bool changed = true; changed;) {
-    const std::string before = s;
-    s = ReplaceUntilGone(s, ",,", ",");
-    s = ReplaceUntilGone(s, "..", ".");
-    changed = s != before;
-  }
+  s = CleanAuthorNames(s, useSpaceInAuthorList, andReplacement);
   // 13: the list opens with "(".
   if (isFirst) {
     if (s.empty() || s.front() != '(') s.insert(s.begin(), '(');

@@ -62,6 +62,14 @@ void AddLine(TextLines& lines, const std::string& line);
 // parentheses around the list). useSpaceInAuthorList is the setting "Use space in author list".
 std::string CompressLine(std::string_view line, int index, int lastIndex, bool isAuthor, bool useSpaceInAuthorList);
 
+// The names of an author list (the text between its parentheses) cleaned by the author rules:
+// characters that never belong to a name become blanks, names typed in one case are put into proper
+// case (a text that already mixes capitals and small letters keeps its spelling: O'Neil, McDonald,
+// MacDonald, Jr.), "and" between names becomes andReplacement, initials close up, the blanks after
+// commas follow useSpaceInAuthorList, doubled commas and full stops shrink to one. Linear in the
+// length of the text.
+std::string CleanAuthorNames(std::string_view names, bool useSpaceInAuthorList, std::string_view andReplacement);
+
 // The cleaning that Compress and the record writer share. isFirst and isLast place the line in its
 // text (the author list's "(" and ")"); andReplacement is what ",AND " and " AND " become: ", " in
 // Compress, "," when the writer cleans a line (the later steps make both the same in all but a few

@@ -6,18 +6,11 @@
 #include "core/records.h"
 #include "core/windows1251.h"
 #include "editors/free_text.h"
+#include "editors/keyword_records.h"
 
 namespace quillet {
 
 namespace {
-
-constexpr std::size_t kLastInformationColumn = 66;  // a record holds at most this many columns
-constexpr std::size_t kWrapColumn = 65;             // a wrapped piece ends at or before this column
-constexpr std::size_t kCutColumn = 64;              // text without blanks or commas is cut after it
-constexpr std::size_t kTextColumn = 12;             // first column of the information
-constexpr int kMaxCodeSpan = 55;                    // a parenthesis group this short keeps its commas
-
-const std::string kContinuation(kTextColumn - 1, ' ');
 
 constexpr std::array<std::string_view, 5> kFirstSubentryKeywords = {"TITLE", "AUTHOR", "INSTITUTE", "REFERENCE",
                                                                     "HISTORY"};
@@ -32,89 +25,6 @@ constexpr std::array<std::string_view, 35> kEditableKeywords = {
 template <std::size_t N>
 bool OneOf(const std::array<std::string_view, N>& words, const std::string& word) {
   return std::find(words.begin(), words.end(), word) != words.end();
-}
-
-bool IsBlankText(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
-}
-
-std::string TrimLeftBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
-}
-
-// The keyword field: the keyword (at most 10 characters) padded to width (10 or 11).
-std::string KeywordField(const std::string& keyword, int width) {
-  return PadRightTo(PadRightTo(keyword, 10, true), width, false);
-}
-
-bool StartsWithDoi(std::string_view text) {
-  static constexpr std::string_view kDoi = "#DOI";
-  if (text.size() < kDoi.size()) return false;
-  for (std::size_t i = 0; i < kDoi.size(); ++i)
-    if (ToUpper1251(text[i]) != kDoi[i]) return false;
-  return true;
-}
-
-// A pointer: one character other than "(" and blank, followed by "(".
-bool StartsWithPointer(std::string_view t) { return t.size() >= 2 && t[0] != '(' && t[0] != ' ' && t[1] == '('; }
-
-// Positions that lie inside a quoted text: breaking after such a position would split the quote.
-// A quote that never closes protects nothing.
-std::vector<bool> QuotedPositions(const std::string& text) {
-  std::vector<bool> quoted(text.size(), false);
-  for (std::size_t open = text.find('"'); open != std::string::npos;) {
-    const std::size_t close = text.find('"', open + 1);
-    if (close == std::string::npos) break;
-    std::fill(quoted.begin() + static_cast<std::ptrdiff_t>(open), quoted.begin() + static_cast<std::ptrdiff_t>(close),
-              true);
-    open = text.find('"', close + 1);
-  }
-  return quoted;
-}
-
-// The length of the first piece of a pending line longer than 66 columns. The piece ends after the
-// last break character within 65 columns that is not inside quotes; a quote too long for one
-// record is broken like other text; a line with no break character at all (or none early enough)
-// is cut after column 64, so that no free-text record reaches past column 66. A piece always keeps
-// at least one character of text (column 12 on), so that every break shortens the pending line.
-std::size_t BreakPoint(const std::string& pending, bool firstLine, bool authorMode) {
-  std::string_view breakers;
-  if (authorMode) {
-    breakers = ",";
-  } else {
-    const std::string part =
-        Trim(firstLine ? std::string_view(pending).substr(std::min(pending.size(), kTextColumn - 1)) : pending);
-    const std::size_t open = part.find('(');
-    const std::size_t close = part.find(')');
-    if (open != std::string::npos && close != std::string::npos) {
-      const int span = static_cast<int>(close) - static_cast<int>(open);
-      breakers = span <= kMaxCodeSpan ? std::string_view(" -\t") : std::string_view(" ,");
-    } else if (part.find_first_of(" ,") != std::string::npos) {
-      breakers = " ,";
-    } else {
-      return kCutColumn;
-    }
-  }
-  const std::vector<bool> quoted = QuotedPositions(pending);
-  // A blank at the break is not written, so a blank in column 66 still keeps the piece within 65.
-  const std::size_t from = std::min(kWrapColumn + 1, pending.size()) - 1;
-  for (const bool keepQuotes : {true, false}) {
-    for (std::size_t p = from + 1; p-- > kTextColumn - 1;) {
-      const char c = pending[p];
-      if (breakers.find(c) == std::string_view::npos || (keepQuotes && quoted[p])) continue;
-      if (p + 1 <= kWrapColumn || c == ' ') return p + 1;
-    }
-  }
-  return kCutColumn;
-}
-
-// The dialog's lines without the blank lines before the first and after the last line of text.
-std::vector<std::string> TextBody(const std::vector<std::string>& lines) {
-  auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return !IsBlankText(l); });
-  auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) { return !IsBlankText(l); });
-  if (first == lines.end()) return {};
-  return std::vector<std::string>(first, last.base());
 }
 
 bool ValidRange(const EditorLines& lines, LineRange range) {
@@ -206,81 +116,6 @@ std::string CleanLine(std::string_view line, int index, int lastIndex, bool isLa
   return CleanTextLine(line, index == 0, isLast, authorMode, useSpaceInAuthorList, ",");
 }
 
-std::vector<std::string> FormatKeywordRecords(const std::string& keyword, const std::vector<std::string>& lines,
-                                              bool pointerMode, bool authorMode, bool noTitle,
-                                              bool useSpaceInAuthorList) {
-  std::vector<std::string> records;
-  auto emit = [&records](std::string record) {
-    record = TrimRight(record);
-    std::replace(record.begin(), record.end(), '`', '\'');
-    records.push_back(std::move(record));
-  };
-  if (keyword == "TITLE" && noTitle) {
-    emit(KeywordField(keyword, 11) + "No Title");
-    return records;
-  }
-
-  // Writes the pieces of a line longer than 66 columns and returns the rest, continuing in column 12.
-  auto wrap = [&emit, authorMode](std::string pending, bool firstLine) {
-    while (pending.size() > kLastInformationColumn) {
-      const std::size_t at = BreakPoint(pending, firstLine, authorMode);
-      emit(pending.substr(0, at));
-      std::string rest = TrimLeftBlanks(std::string_view(pending).substr(at));
-      rest.erase(std::remove_if(rest.begin(), rest.end(), [](char c) { return c == '\r' || c == '\n'; }),
-                 rest.end());
-      pending = kContinuation + rest;
-    }
-    return pending;
-  };
-
-  const std::vector<std::string> body = TextBody(lines);
-  const int last = static_cast<int>(body.size()) - 1;
-  bool pointers = pointerMode;
-  std::string pending;
-  for (int i = 0; i <= last; ++i) {
-    std::string t = CleanLine(body[static_cast<std::size_t>(i)], i, last, i == last, authorMode, useSpaceInAuthorList);
-    const bool code = !t.empty() && t.front() == '(';
-    if (i == 0) {
-      if (!pointers && StartsWithPointer(t)) pointers = true;
-      t = (pointers && !code ? KeywordField(keyword, 10) : KeywordField(keyword, 11)) + t;
-    }
-    if (pointers) {
-      // A record (or more) of its own for each line. A later line puts its pointer (a character
-      // followed by "(", as on the first line) in column 11; a line without one begins in column
-      // 12, so that its first letter is not taken for a pointer. A line too long for one record
-      // goes on in column 12 of the next rather than into the identification columns.
-      if (i > 0) t = (StartsWithPointer(t) ? std::string(kTextColumn - 2, ' ') : kContinuation) + t;
-      t = TrimRight(t);
-      if (t.size() > kLastInformationColumn) t = wrap(t, i == 0);
-      emit(t);
-      continue;
-    }
-    if (i > 0) {
-      if ((code || StartsWithDoi(t)) && !IsBlankText(pending)) {
-        // A code or a DOI starts a record of its own.
-        emit(pending);
-        t = kContinuation + t;
-      } else if (IsBlankText(pending)) {
-        t = kContinuation + TrimLeftBlanks(t);
-      } else {
-        t = TrimRight(pending) + " " + TrimLeftBlanks(t);
-      }
-      pending.clear();
-    }
-    t = TrimRight(t);
-    if (t.size() <= kLastInformationColumn) {
-      if (i == last)
-        emit(t);
-      else
-        pending = t;
-      continue;
-    }
-    pending = wrap(t, i == 0);
-    if (i == last && !IsBlankText(pending)) emit(pending);
-  }
-  return records;
-}
-
 int WriteKeywordText(EditorLines& lines, int insertBefore, const std::string& keyword,
                      const std::vector<std::string>& textLines, bool pointerMode, bool authorMode, bool noTitle,
                      bool useSpaceInAuthorList) {
@@ -298,13 +133,16 @@ bool InsertKeyword(InsertionContext& context, const KeywordInsertion& insertion)
     return FormatKeywordRecords(keyword, insertion.lines, insertion.pointerMode, insertion.authorMode,
                                 insertion.noTitle, context.useSpaceInAuthorList);
   };
-  // A text that gives no record changes nothing; in particular the keyword being edited stays.
-  if (records(k).empty()) return false;
+  // A text that gives no record changes nothing; in particular the keyword being edited stays. So
+  // does a dialog closed with OK on the text it was given: the records stay byte for byte.
+  const std::vector<std::string> formatted = records(k);
+  if (formatted.empty()) return false;
+  if (insertion.given && !KeywordTextChanged(*insertion.given, insertion.lines)) return false;
 
   // 1. A file of fewer than two lines takes the text at its end.
   if (lines.LineCount() < 2) {
     RedrawOff redraw(lines);
-    return InsertRecords(lines, lines.LineCount() + 1, records(k)) > 0;
+    return InsertRecords(lines, lines.LineCount() + 1, formatted) > 0;
   }
 
   const CursorContext& c = context.position.Context;
@@ -368,20 +206,14 @@ bool InsertKeyword(InsertionContext& context, const KeywordInsertion& insertion)
   }
 
   // 6. The records.
-  InsertRecords(lines, at, records(keyword));
+  InsertRecords(lines, at, keyword == k ? formatted : records(keyword));
   return true;
 }
 
 bool CurrentEditKeyword(const std::string& keyword) { return OneOf(kEditableKeywords, keyword); }
 
 std::vector<std::string> AuthorLinesForEditing(std::vector<std::string> lines) {
-  if (lines.empty()) return lines;
-  std::string& firstLine = lines.front();
-  if (!firstLine.empty() && firstLine.front() == '(') firstLine.erase(0, 1);
-  std::string& lastLine = lines.back();
-  lastLine = TrimRight(lastLine);
-  if (!lastLine.empty() && lastLine.back() == ')') lastLine.pop_back();
-  return lines;
+  return AuthorEditLines(std::move(lines));
 }
 
 CurrentEditPlan PlanCurrentEdit(const EditorLines& lines, const std::vector<TSubent>& subentries, int caretLine,

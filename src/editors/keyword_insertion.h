@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/position.h"
 #include "core/prompter.h"
 #include "core/structure.h"
+#include "editors/keyword_format.h"
 
 namespace quillet {
 
@@ -49,6 +51,9 @@ struct KeywordInsertion {
   bool noTitle = false;            // TITLE written as "No Title"
   bool silent = false;             // replace without asking (set by the current edit)
   LineRange edited;                // option 4: the lines of the keyword being edited
+  // The text the dialog was given (the current edit). A dialog closed with OK on it unchanged
+  // writes nothing: the records stay as they were, byte for byte (KeywordTextChanged).
+  std::optional<std::vector<std::string>> given;
 };
 
 // What InsertKeyword needs of the window.
@@ -80,18 +85,7 @@ int AskReplaceOrAdd(const std::string& keyword, bool silent, Prompter& prompter,
 std::string CleanLine(std::string_view line, int index, int lastIndex, bool isLast, bool authorMode,
                       bool useSpaceInAuthorList);
 
-// The records WriteKeywordText writes for the lines, in order, apostrophes restored: the keyword
-// in columns 1-10 (or blank to continue an existing keyword), text from column 12 (or 11 with a
-// pointer), wrapped within 66 columns, no trailing blanks. Blank lines before the first and after
-// the last line of text are left out, so the first record always carries text. In pointer mode a
-// later line puts a pointer (a character followed by "(") in column 11 and begins in column 12
-// otherwise, so that free text never lands in the pointer column. No record reaches past column
-// 66: a pointer line too long for one record goes on in column 12 of the next (short ones are never
-// wrapped), a quote too long for one record is broken like other text, and a line without a
-// break character early enough is cut after column 64.
-std::vector<std::string> FormatKeywordRecords(const std::string& keyword, const std::vector<std::string>& lines,
-                                              bool pointerMode, bool authorMode, bool noTitle,
-                                              bool useSpaceInAuthorList);
+// FormatKeywordRecords (keyword_format.h): the records WriteKeywordText writes for the lines.
 
 // Inserts the formatted records before line insertBefore (LineCount() + 1: at the end of the file).
 // Returns the number of records inserted.

@@ -1,5 +1,6 @@
 #include "editors/keyword_records.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -44,11 +45,23 @@ std::optional<std::string> HistoryCode(std::string_view listText, Dataset& histT
 TextLines AuthorEditLines(TextLines lines) {
   if (lines.empty()) return lines;
   std::string& first = lines.front();
+  // A list with pointers ("1(A.B.Smith)") is edited as it stands: each list keeps its parentheses.
+  if (first.size() >= 2 && first[0] != '(' && first[0] != ' ' && first[1] == '(') return lines;
   const std::size_t start = first.find_first_not_of(' ');
   if (start != std::string::npos && first[start] == '(') first.erase(0, start + 1);
   std::string& last = lines.back();
   last = std::string(TrimRightText(last));
-  if (!last.empty() && last.back() == ')') last.pop_back();
+  // The final ")" goes when it closes the list; text after the list ("(A.Smith) A.Smith = A.Smyth (in
+  // SNP,20,574)") keeps its own parentheses.
+  int depth = 1;
+  bool closesAtTheEnd = false;
+  for (std::size_t k = 0; k < lines.size() && depth > 0; ++k) {
+    for (std::size_t i = 0; i < lines[k].size() && depth > 0; ++i) {
+      depth += lines[k][i] == '(' ? 1 : lines[k][i] == ')' ? -1 : 0;
+      closesAtTheEnd = depth == 0 && k + 1 == lines.size() && i + 1 == lines[k].size();
+    }
+  }
+  if (closesAtTheEnd) last.pop_back();
   return lines;
 }
 

@@ -67,8 +67,10 @@ inline constexpr int kHistoryDefaultIndex = 1;
 // ---- AUTHOR ----
 
 // The keyword's existing lines prepared for the author editor: the leading "(" of the first line
-// and, after right-trimming the last line, its trailing ")" are removed. Lines without them stay
-// as they are; nothing is read beyond a line.
+// and, after right-trimming the last line, its trailing ")" when that closes the list (text after
+// the list keeps its own parentheses) are removed. Lines without them stay
+// as they are; nothing is read beyond a line. Lists with pointers (a first line such as
+// "1(A.B.Smith)") stay as they are, each with its parentheses.
 TextLines AuthorEditLines(TextLines lines);
 
 // The lines with every Windows-1251 Cyrillic letter transliterated ("Convert Cyrillic Name").

@@ -1,5 +1,6 @@
 #include "editors/reference_rules.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "dictionary/data_module.h"
@@ -204,7 +205,7 @@ std::optional<LibraryCode> CheckLibrary(std::string_view listText, Dataset& libr
 
 std::string LibraryString(std::string_view code, std::string_view version, std::string_view material,
                           std::string_view date) {
-  return ",3," + std::string(code) + std::string(version) + "," + std::string(material) + "," + std::string(date);
+  return "3," + std::string(code) + std::string(version) + "," + std::string(material) + "," + std::string(date);
 }
 
 std::optional<std::string> BuildLibrary(const LibraryForm& form, Dataset& libraries, Prompter& prompter) {
@@ -221,6 +222,23 @@ std::string AuthorInfo(std::string_view author) { return AuthorName(author) + ",
 
 std::string ReferenceInfo(std::string_view subaccession, std::string_view author, std::string_view reference) {
   return std::string(TrimText(subaccession)) + "," + AuthorName(author) + "," + std::string(reference);
+}
+
+TextLines AppendReferencePart(TextLines lines, std::string_view part) {
+  const std::string text(TrimText(part));
+  if (text.empty()) return lines;
+  if (lines.empty()) {
+    AddLine(lines, text);
+    return lines;
+  }
+  const std::string& last = lines.back();
+  const auto opened = std::count(last.begin(), last.end(), '(');
+  const auto closed = std::count(last.begin(), last.end(), ')');
+  if (opened > closed)
+    lines.back() += text;
+  else
+    AppendToLastLine(lines, text, false, true);
+  return lines;
 }
 
 std::optional<std::string> CheckRelCode(std::string_view listText, Dataset& relations, Prompter& prompter) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/prompter.h"
+#include "editors/free_text.h"
 
 namespace quillet {
 
@@ -139,7 +140,9 @@ struct LibraryForm {
   std::string version;   // "Version:"
 };
 
-// ",3," + code + version + "," + material + "," + date.
+// The reference field of an evaluated data library: "3," + code + version + "," + material + "," +
+// date, as the formats manual codes it ("(...,3,code-version,MAT-number,date)"): it follows the author
+// field's comma like any reference, so that no empty field comes between them.
 std::string LibraryString(std::string_view code, std::string_view version, std::string_view material,
                           std::string_view date);
 
@@ -159,6 +162,12 @@ std::string AuthorInfo(std::string_view author);
 // The text of "New Record": trimmed subaccession + "," + title-cased author + "," + the reference
 // or library string.
 std::string ReferenceInfo(std::string_view subaccession, std::string_view author, std::string_view reference);
+
+// Subaccession or author "Add" of REL-REF and MONIT-REF: the part goes on the record being built. A
+// last line still open (more "(" than ")", as "(C," or "((MONIT)" after the code or heading "Add")
+// takes it as it is, so that "((MONIT)" with "12345002," gives "((MONIT)12345002,"; a last line that
+// closes its parentheses takes it before its final ")"; without lines the part is the first line.
+TextLines AppendReferencePart(TextLines lines, std::string_view part);
 
 // ---- REL-REF ----
 

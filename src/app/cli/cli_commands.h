@@ -17,6 +17,9 @@ int RunComplete(const Arguments& args);
 // format-keyword KEYWORD [--author] [--pointer] [--space]: text lines on standard input, the
 // keyword's records on standard output, each followed by CR LF.
 int RunFormatKeyword(const Arguments& args);
+// rewrite-keywords FILE [--space]: every BIB keyword of FILE read into its dialog text and written
+// back; the whole file on standard output, each line followed by CR LF.
+int RunRewriteKeywords(const Arguments& args);
 
 // Writes "quillet-cli: " + message to standard error and returns kExitBadInput.
 int Fail(const std::string& message);

@@ -27,6 +27,8 @@ constexpr Command kCommands[] = {
     {"lookup", quillet::cli::RunLookup, "lookup FILE NNN CODE   Name and statFlag of one code"},
     {"format-keyword", quillet::cli::RunFormatKeyword,
      "format-keyword KEYWORD [--author] [--pointer] [--space]   the records of the text lines on standard input"},
+    {"rewrite-keywords", quillet::cli::RunRewriteKeywords,
+     "rewrite-keywords FILE [--space]   FILE with every BIB keyword read into its dialog text and written back"},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -40,7 +40,8 @@ TEST_F(KeywordLookupTest, KeywordUnderALine) {
 TEST_F(KeywordLookupTest, KeywordTextOfContinuedKeywordWithPointer) {
   const TSubent& second = subs_[1];
   const KeywordTextResult reaction = KeywordText(lines_, KeywordRange(second, FindKeyword("REACTION", second)));
-  EXPECT_EQ(reaction.Lines, (std::vector<std::string>{"1(92-U-235(N,F),,SIG)", "and more", "(last piece)"}));
+  // With pointers each line reads from column 11: a blank first says "no pointer" (text in column 12).
+  EXPECT_EQ(reaction.Lines, (std::vector<std::string>{"1(92-U-235(N,F),,SIG)", " and more", "(last piece)"}));
   EXPECT_TRUE(reaction.UsesPointers);
   const KeywordTextResult title = KeywordText(lines_, KeywordRange(subs_[0], 1));
   EXPECT_EQ(title.Lines, (std::vector<std::string>{"Measurement of something", "continued title"}));
@@ -85,7 +86,25 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{{"COMMENT    values 1234 5678 90"}, {"values 1234 5678 90"}, false},
         TextCase{{"REFERENCE  (J,PR/C,96,044608,2017) 044608"}, {"(J,PR/C,96,044608,2017) 044608"}, false},
         // Text reaching column 66 followed by an identification keeps every character.
-        TextCase{{"TITLE      " + std::string(55, 'x') + "12345  1    2"}, {std::string(55, 'x')}, false}));
+        TextCase{{"TITLE      " + std::string(55, 'x') + "12345  1    2"}, {std::string(55, 'x')}, false},
+        // Pointers are read from the whole keyword: a pointer on a later record sets pointer mode,
+        // and every line says whether it had one (a leading blank: none).
+        TextCase{{"METHOD     (BSPEC) The measurement of the disintegration rate of",
+                  "            127mTe was performed at least 5 days",
+                  "          M(ACTIV) 4 or 10 daily irradiations for 2 hrs"},
+                 {"(BSPEC) The measurement of the disintegration rate of", "  127mTe was performed at least 5 days",
+                  "M(ACTIV) 4 or 10 daily irradiations for 2 hrs"},
+                 true},
+        // A pointer followed by text keeps it, with a blank between them.
+        TextCase{{"SAMPLE    2 No information", "          B.Disk of 2 cm", "          1Sample thickness"},
+                 {"2 No information", "B .Disk of 2 cm", "1 Sample thickness"},
+                 true},
+        // Without pointers: "(" right of column 12 is free text and a letter followed by "(" in column
+        // 12 is no pointer: both get a leading blank.
+        TextCase{{"COMMENT    U(n,f) cross section", "            (by polyethylene filter).",
+                  "           U(n,g) too", "           (SCIN)"},
+                 {" U(n,f) cross section", " (by polyethylene filter).", " U(n,g) too", "(SCIN)"},
+                 false}));
 
 TEST(EndsWithRecordIdentificationTest, DigitPositions) {
   EXPECT_TRUE(EndsWithRecordIdentification("x 11448  1    2"));

@@ -261,13 +261,32 @@ INSTANTIATE_TEST_SUITE_P(
                     "          2(92-U-238(N,F),,SIG)"}},
         FormatCase{"pointer_mode_text_in_column_12", "DECAY-DATA", {"1(27-CO-60,5.27YR)", "Half-life from table"},
                    true, false, false, false, {"DECAY-DATA1(27-CO-60,5.27YR)", kBlank11 + "Half-life from table"}},
+        FormatCase{"pointer_mode_lines_from_the_whole_keyword", "METHOD",
+                   {"(BSPEC) The measurement", " 127mTe was measured", "M(ACTIV) 4 or 10 daily irradiations",
+                    "G(ACTIV) Irradiated for 2 hrs"},
+                   true, false, false, false,
+                   {"METHOD     (BSPEC) The measurement", kBlank11 + "127mTe was measured",
+                    "          M(ACTIV) 4 or 10 daily irradiations", "          G(ACTIV) Irradiated for 2 hrs"}},
         FormatCase{"pointer_mode_first_line_code", "MONITOR", {"(1-H-1(N,EL),,SIG)"}, true, false, false, false,
                    {"MONITOR    (1-H-1(N,EL),,SIG)"}},
+        // A code goes on after a comma or a separator of its outermost level, never inside a code unit
+        // ("92-U-" / "235", "(N," / "F)").
         FormatCase{"pointer_line_too_long_goes_on_in_column_12", "REACTION",
                    {"1((92-U-235(N,F)ELEM/MASS,CUM,FY,,FST)/(92-U-235(N,F)42-MO-99,CUM,FY,,FST))"}, true, false,
                    false, false,
-                   {"REACTION  1((92-U-235(N,F)ELEM/MASS,CUM,FY,,FST)/(92-U-",
-                    kBlank11 + "235(N,F)42-MO-99,CUM,FY,,FST))"}},
+                   {"REACTION  1((92-U-235(N,F)ELEM/MASS,CUM,FY,,FST)/",
+                    kBlank11 + "(92-U-235(N,F)42-MO-99,CUM,FY,,FST))"}},
+        FormatCase{"reaction_combination_goes_on_after_its_separator", "REACTION",
+                   {"((94-PU-239(N,F)ELEM/MASS,CUM,FY,,FIS)/(94-PU-239(N,F)MASS,CHN,FY,,FIS))"}, false, false,
+                   false, false,
+                   {"REACTION   ((94-PU-239(N,F)ELEM/MASS,CUM,FY,,FIS)/",
+                    kBlank11 + "(94-PU-239(N,F)MASS,CHN,FY,,FIS))"}},
+        FormatCase{"pointer_followed_by_text", "SAMPLE", {"2 No information", " Measured at 20 C", "B .Disk", "Typed text"},
+                   true, false, false, false,
+                   {"SAMPLE    2 No information", kBlank11 + "Measured at 20 C", "          B .Disk",
+                    kBlank11 + "Typed text"}},
+        FormatCase{"one_letter_and_parenthesis_in_column_12_is_text", "COMMENT",
+                   {" U(n,f) cross section"}, false, false, false, false, {"COMMENT    U(n,f) cross section"}},
         FormatCase{"author_lower_case_with_and_and_semicolon", "AUTHOR", {"a.b.smith; c.d.jones and e.f.brown"}, false,
                    true, false, false, {"AUTHOR     (A.B.Smith  C.D.Jones,E.F.Brown)"}},
         FormatCase{"author_two_lines", "AUTHOR", {"a.smith, b.jones,", "c.brown"}, false, true, false, true,
@@ -279,6 +298,30 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"author_wraps_at_commas", "AUTHOR",
                    {"A.Aaaaaaa,B.Bbbbbbb,C.Ccccccc,D.Ddddddd,E.Eeeeeee,F.Fffffff,G.Ggggggg"}, false, true, false, false,
                    {"AUTHOR     (A.Aaaaaaa,B.Bbbbbbb,C.Ccccccc,D.Ddddddd,E.Eeeeeee,", kBlank11 + "F.Fffffff,G.Ggggggg)"}},
+        // The list is the parenthesised part: text after its ")" stays free text (with its own
+        // parentheses); a list with pointers keeps them; a name is never split; spelling in mixed
+        // case is the compiler's own.
+        FormatCase{"author_text_after_the_list_stays", "AUTHOR",
+                   {"V.Corcalciuc,G.A.Prokopets) V.Corcalciuc = V.Korkal'chuk ( in SNP,20,574)"}, false, true,
+                   false, false,
+                   {"AUTHOR     (V.Corcalciuc,G.A.Prokopets) V.Corcalciuc =",
+                    kBlank11 + "V.Korkal'chuk ( in SNP,20,574)"}},
+        FormatCase{"author_lists_with_pointers", "AUTHOR",
+                   {"1(M.R.Beytin'sh,I.L.Kuvaga)", "2(N.D.Kramer,V.A.Bondarenko,M.P.Beytin'sh,I.L.Kuvaga,",
+                    " P.T.Prokof'eV)"},
+                   false, true, false, false,
+                   {"AUTHOR    1(M.R.Beytin'sh,I.L.Kuvaga)",
+                    "          2(N.D.Kramer,V.A.Bondarenko,M.P.Beytin'sh,I.L.Kuvaga,",
+                    kBlank11 + "P.T.Prokof'eV)"}},
+        FormatCase{"author_mixed_case_kept", "AUTHOR", {"J.O'Neil, R.W.McNally Jr., A.MacDonald, K.de la Cruz"},
+                   false, true, false, true, {"AUTHOR     (J.O'Neil, R.W.McNally Jr., A.MacDonald, K.de la Cruz)"}},
+        FormatCase{"author_capitals_into_proper_case", "AUTHOR", {"(J.O'NEIL,R.W.MCNALLY JR)"}, false, true, false,
+                   false, {"AUTHOR     (J.O'neil,R.W.Mcnally Jr)"}},
+        FormatCase{"author_names_never_split", "AUTHOR",
+                   {"A.N.Gudkov,A.N.Davletshin,V.M.Zhivun,V.V.Kovalenko,A.B.Koldobskii,S.V.Krisvasheev"}, false,
+                   true, false, false,
+                   {"AUTHOR     (A.N.Gudkov,A.N.Davletshin,V.M.Zhivun,V.V.Kovalenko,",
+                    kBlank11 + "A.B.Koldobskii,S.V.Krisvasheev)"}},
         FormatCase{"apostrophe_restored", "COMMENT", {"Measured by O'Neil's group"}, false, false, false, false,
                    {"COMMENT    Measured by O'Neil's group"}},
         FormatCase{"no_title", "TITLE", {"ignored"}, false, false, true, false, {"TITLE      No Title"}},
@@ -305,16 +348,39 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"comma_within_column_65", "COMMENT",
                    {"aaaaaaaaa,bbbbbbbbb,ccccccccc,ddddddddd,eeeeeeeee,ffffffffff,ggg"}, false, false, false, false,
                    {"COMMENT    aaaaaaaaa,bbbbbbbbb,ccccccccc,ddddddddd,eeeeeeeee,", kBlank11 + "ffffffffff,ggg"}},
-        FormatCase{"short_parenthesis_group_breaks_at_a_hyphen", "TITLE",
+        // Free text breaks at blanks only: a word is never split ("Ir-" / "193").
+        FormatCase{"free_text_never_breaks_inside_a_word", "TITLE",
                    {"Cross sections for Ir-191(n,2n)Ir-190 and for Ir-193(n,2n)Ir-192 reactions."}, false, false,
                    false, false,
-                   {"TITLE      Cross sections for Ir-191(n,2n)Ir-190 and for Ir-",
-                    kBlank11 + "193(n,2n)Ir-192 reactions."}},
-        FormatCase{"long_parenthesis_group_breaks_at_blanks_and_commas", "COMMENT",
+                   {"TITLE      Cross sections for Ir-191(n,2n)Ir-190 and for",
+                    kBlank11 + "Ir-193(n,2n)Ir-192 reactions."}},
+        // "(" in column 12 opens a code, which goes on only after a comma.
+        FormatCase{"code_in_column_12_breaks_after_a_comma", "COMMENT",
                    {"(Values of the first measurement, corrected for dead time and pile-up) see text"}, false, false,
                    false, false,
-                   {"COMMENT    (Values of the first measurement, corrected for dead",
-                    kBlank11 + "time and pile-up) see text"}},
+                   {"COMMENT    (Values of the first measurement,",
+                    kBlank11 + "corrected for dead time and pile-up) see text"}},
+        // Free text never puts "(" into column 12: that record begins in column 13.
+        FormatCase{"free_text_parenthesis_never_in_column_12", "COMMENT",
+                   {"Measured relative to the cross section of the reaction (n,p) at 14 MeV"}, false, false, false,
+                   false,
+                   {"COMMENT    Measured relative to the cross section of the reaction",
+                    kBlank11 + " (n,p) at 14 MeV"}},
+        FormatCase{"line_beginning_with_a_parenthesis_is_a_code", "COMMENT", {"Measured relative to", "(N,P)"},
+                   false, false, false, false, {"COMMENT    Measured relative to", kBlank11 + "(N,P)"}},
+        FormatCase{"line_beginning_with_a_blank_is_text", "COMMENT",
+                   {"Measured relative to the standard cross section of the reaction", " (n,p) and (n,a)"}, false,
+                   false, false, false,
+                   {"COMMENT    Measured relative to the standard cross section of the",
+                    kBlank11 + "reaction (n,p) and (n,a)"}},
+        // A code broken after a comma is joined again without a blank; text after a record that
+        // holds only a code starts its own record (the code is not expanded).
+        FormatCase{"open_code_joined_without_blank", "INSTITUTE", {"(1USARUT,", "2UK HAR)"}, false, false, false,
+                   false, {"INSTITUTE  (1USARUT,2UK HAR)"}},
+        FormatCase{"text_after_a_lone_code_keeps_its_record", "DETECTOR", {"(SCIN)", "Plastic scintillator"}, false,
+                   false, false, false, {"DETECTOR   (SCIN)", kBlank11 + "Plastic scintillator"}},
+        FormatCase{"control_bytes_become_blanks", "COMMENT", {std::string("a\x01" "b\x7F" "c\td")}, false, false, false,
+                   false, {"COMMENT    a b c d"}},
         FormatCase{"quote_kept_whole", "COMMENT",
                    {"Values from the report \"Compilation of fission product yields\" by Smith"}, false, false,
                    false, false,
@@ -545,6 +611,56 @@ TEST(InsertKeywordTest, OneRecordKeywordIsReplacedWithoutAsking) {
   EXPECT_FALSE(modeShown);
   EXPECT_TRUE(prompter.Messages().empty());
   EXPECT_EQ(page.Lines(), Applied(Page(), {16, 1, {"FACILITY   (CCW,1USALRL) Rotating target"}}));
+}
+
+// OK on the text the dialog was given writes nothing: METHOD of subentry 002 of 23224, with a code
+// without pointer, free text and two pointered codes, stays byte for byte (identification columns
+// included), however the dialog's text area ends its lines.
+TEST(InsertKeywordTest, UnchangedTextWritesNothing) {
+  const Lines records = {
+      "METHOD     (BSPEC) The measurement of the disintegration rate of  2322400200008 ",
+      "            127mTe was performed at least 5 days after the end of 2322400200009 ",
+      "          M(ACTIV) 4 or 10 daily irradiations for 2 hrs           2322400200012 ",
+      "          G(ACTIV) Irradiated for 2 hrs                           2322400200013 "};
+  Lines page = Page();
+  page.insert(page.begin() + 15, records.begin(), records.end());
+  MemoryLines lines(page);
+  const std::vector<TSubent> subentries = ParseStructure(lines, Codes());
+  ScriptedPrompter prompter;
+  const CurrentEditPlan plan = PlanCurrentEdit(lines, subentries, 17, prompter);
+  ASSERT_EQ(plan.target, EditTarget::Keyword);
+  ASSERT_EQ(plan.keyword, "METHOD");
+  EXPECT_TRUE(plan.usesPointers);
+  const PositionAnalysis position = AnalysePosition(subentries, 17, false, nullptr);
+  InsertionContext context{lines, subentries, position, prompter, nullptr, false};
+  KeywordInsertion insertion;
+  insertion.keyword = plan.keyword;
+  insertion.pointerMode = plan.usesPointers;
+  insertion.option = kInPlaceOfEdited;
+  insertion.edited = plan.range;
+  insertion.given = plan.text;
+  insertion.lines = plan.text;
+  insertion.lines.back() += "  ";
+  insertion.lines.emplace_back();
+  EXPECT_FALSE(InsertKeyword(context, insertion));
+  EXPECT_EQ(lines.Lines(), page);
+  EXPECT_FALSE(lines.IsModified());
+
+  // A changed text is written, and keeps the pointers of the lines the compiler did not touch.
+  insertion.lines = plan.text;
+  insertion.lines[1] = " 127mTe was measured 5 days after the irradiation.";
+  EXPECT_TRUE(InsertKeyword(context, insertion));
+  EXPECT_EQ(Lines(lines.Lines().begin() + 15, lines.Lines().begin() + 19),
+            (Lines{"METHOD     (BSPEC) The measurement of the disintegration rate of",
+                   "           127mTe was measured 5 days after the irradiation.",
+                   "          M(ACTIV) 4 or 10 daily irradiations for 2 hrs", "          G(ACTIV) Irradiated for 2 hrs"}));
+}
+
+TEST(KeywordTextChangedTest, TrailingBlanksAndEmptyLinesAreNoChange) {
+  EXPECT_FALSE(KeywordTextChanged({"a", "b"}, {"a  ", "b", "", ""}));
+  EXPECT_TRUE(KeywordTextChanged({"a", "b"}, {"a", " b"}));
+  EXPECT_TRUE(KeywordTextChanged({"a", "b"}, {"a"}));
+  EXPECT_TRUE(KeywordTextChanged({"a"}, {"", "a"}));
 }
 
 // ---------------------------------------------------------------------------------------------

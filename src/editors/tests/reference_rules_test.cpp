@@ -210,12 +210,12 @@ TEST_P(BuildLibraryTest, BuildsTheString) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BuildLibraryTest,
     ::testing::Values(
-        LibraryCase{"typed_date", {"ENDF/B-", "2625", "201112", "VII.1"}, ",3,ENDF/B-VII.1,2625,201112", {}},
+        LibraryCase{"typed_date", {"ENDF/B-", "2625", "201112", "VII.1"}, "3,ENDF/B-VII.1,2625,201112", {}},
         LibraryCase{"date_of_the_library",
                     {"ENDF/B- - US Evaluated Nuclear Data File (ENDF) B Library", "2625", "", "VII.1"},
-                    ",3,ENDF/B-VII.1,2625,201301",
+                    "3,ENDF/B-VII.1,2625,201301",
                     {}},
-        LibraryCase{"lower_case", {"endf/b-", "", "", ""}, ",3,ENDF/B-,,201301", {}},
+        LibraryCase{"lower_case", {"endf/b-", "", "", ""}, "3,ENDF/B-,,201301", {}},
         LibraryCase{"unknown", {"NOSUCH", "1", "2000", ""}, std::nullopt, {"Code does not exist"}},
         LibraryCase{"unknown_item", {"NOSUCH - x", "1", "2000", ""}, std::nullopt, {"Code does not exist"}}),
     [](const ::testing::TestParamInfo<LibraryCase>& info) { return std::string(info.param.name); });
@@ -237,7 +237,7 @@ TEST(InfoTextTest, PiecesOfTheRecord) {
   EXPECT_EQ(SubaccessionInfo(" 12345002 "), "12345002,");
   EXPECT_EQ(AuthorInfo("a.smith"), "A.Smith,");
   EXPECT_EQ(ReferenceInfo("12345002", "a.smith", "J,PR/C,55,1234,1997"), "12345002,A.Smith,J,PR/C,55,1234,1997");
-  EXPECT_EQ(ReferenceInfo("", "a.smith", ",3,ENDF/B-VII.1,2625,201112"), ",A.Smith,,3,ENDF/B-VII.1,2625,201112");
+  EXPECT_EQ(ReferenceInfo("", "a.smith", "3,ENDF/B-VII.1,2625,201112"), ",A.Smith,3,ENDF/B-VII.1,2625,201112");
 }
 
 // ---- REL-REF ----
@@ -263,8 +263,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckRelCodeTest,
 TEST(RelRefRecordTest, Lines) {
   EXPECT_EQ(RelRefCodeLine("C"), "(C,");
   EXPECT_EQ(RelRefRecord("C", "12345002,A.Smith,J,PR/C,55,1234,1997"), "(C,12345002,A.Smith,J,PR/C,55,1234,1997)");
-  EXPECT_EQ(RelRefRecord("E", ",A.Smith,,3,ENDF/B-VII.1,2625,201112"), "(E,,A.Smith,,3,ENDF/B-VII.1,2625,201112)");
+  EXPECT_EQ(RelRefRecord("E", ",A.Smith,3,ENDF/B-VII.1,2625,201112"), "(E,,A.Smith,3,ENDF/B-VII.1,2625,201112)");
 }
+
+// Subaccession and author "Add" continue the record being built.
+using Lines = std::vector<std::string>;
+
+struct PartCase {
+  std::string name;
+  Lines before;
+  std::string part;
+  Lines after;
+};
+class AppendReferencePartTest : public ::testing::TestWithParam<PartCase> {};
+TEST_P(AppendReferencePartTest, ContinuesTheRecord) {
+  EXPECT_EQ(AppendReferencePart(GetParam().before, GetParam().part), GetParam().after);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppendReferencePartTest,
+    ::testing::Values(PartCase{"empty", {}, "12345002,", {"12345002,"}},
+                      PartCase{"relation_code", {"(C,"}, "12345002,", {"(C,12345002,"}},
+                      PartCase{"monitor_heading", {"((MONIT)"}, "12345002,", {"((MONIT)12345002,"}},
+                      PartCase{"heading_then_author", {"((MONIT)12345002,"}, "A.Smith,", {"((MONIT)12345002,A.Smith,"}},
+                      PartCase{"closed_record", {"(C,12345002)"}, "A.Smith,", {"(C,12345002A.Smith,)"}},
+                      PartCase{"blank_part", {"(C,"}, "  ", {"(C,"}}),
+    [](const auto& info) { return info.param.name; });
 
 // ---- MONIT-REF ----
 

@@ -60,12 +60,7 @@ void TMntRefFrm::AddHdClick() {
   ClearCodeList(HdCmbBx);
 }
 
-void TMntRefFrm::InfoAdded() {
-  if (TtlFrm->HasLines())
-    TtlFrm->AppendToLastLine(InfRefFrm->InfoText(), false, true);
-  else
-    TtlFrm->AddLine(InfRefFrm->InfoText());
-}
+void TMntRefFrm::InfoAdded() { TtlFrm->PutLines(AppendReferencePart(TtlFrm->Lines(), InfRefFrm->InfoText())); }
 
 void TMntRefFrm::RecordBuilt(bool ok) {
   std::optional<std::string> heading;

@@ -63,12 +63,7 @@ void TRelRefFrm::RelAddClick() {
   ClearCodeList(RelCmbBx);
 }
 
-void TRelRefFrm::InfoAdded() {
-  if (TtlFrm->HasLines())
-    TtlFrm->AppendToLastLine(InfRefFrm->InfoText(), false, true);
-  else
-    TtlFrm->AddLine(InfRefFrm->InfoText());
-}
+void TRelRefFrm::InfoAdded() { TtlFrm->PutLines(AppendReferencePart(TtlFrm->Lines(), InfRefFrm->InfoText())); }
 
 void TRelRefFrm::RecordBuilt(bool ok) {
   const std::optional<std::string> code =

@@ -405,6 +405,11 @@ void TTtlFr::AddLine(const std::string& text) {
   SetCaretOffset(EndOffset());
 }
 
+void TTtlFr::PutLines(const TextLines& lines) {
+  WriteProgrammatic(FrameText{lines, 0});
+  SetCaretOffset(EndOffset());
+}
+
 void TTtlFr::CompressText() {
   TextLines lines = Lines();
   if (lines.empty()) return;

@@ -76,6 +76,9 @@ class TTtlFr : public QWidget {
   void InsertAtCursor(const std::string& text);
   void AppendToLastLine(const std::string& text, bool addComma, bool keepClosingParen);
   void AddLine(const std::string& text);
+  // The lines built by an editor's rule in place of the text, as a programmatic insertion (undo
+  // cleared, caret at the end).
+  void PutLines(const TextLines& lines);
   // "Compress": every line by the EXFOR rules (the author-list rules when IsAuthor()).
   void CompressText();
   // "Clear": removes all lines.

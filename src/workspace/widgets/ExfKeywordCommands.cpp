@@ -17,7 +17,8 @@
 namespace quillet {
 
 bool TMainFrm::InsertFromDialog(const std::string& keyword, const std::vector<std::string>& lines, int option,
-                                bool pointerMode, bool authorMode, bool silent, const LineRange& edited) {
+                                bool pointerMode, bool authorMode, bool silent, const LineRange& edited,
+                                const std::optional<std::vector<std::string>>& given) {
   TPageEditor* editor = ActiveEditor();
   if (editor == nullptr) return false;
   ParseActive();
@@ -29,6 +30,7 @@ bool TMainFrm::InsertFromDialog(const std::string& keyword, const std::vector<st
   insertion.authorMode = authorMode;
   insertion.silent = silent;
   insertion.edited = edited;
+  insertion.given = given;
   insertion.noTitle = keyword == "TITLE" && noTitle_;
   InsertionContext context{*editor,
                            Structure(),
@@ -103,11 +105,15 @@ void TMainFrm::inpEditExecute() {
   dialog->SetUseSpaceInAuthorList(settings_.UseSpaceInAuthorList);
   dialog->SetPrompter(prompter_);
   FillDialogForEdit(*dialog, plan.keyword, plan.text);
+  // The text as the dialog shows it: OK on it unchanged writes nothing.
+  const DialogOutcome shown = ReadDialogOutcome(*dialog, plan.keyword);
   if (dialog->exec() != QDialog::Accepted) return;
 
   const DialogOutcome outcome = ReadDialogOutcome(*dialog, plan.keyword);
   if (plan.keyword == "TITLE") {
-    // TITLE replaces the existing one through the usual question.
+    // TITLE replaces the existing one through the usual question; an unchanged text stays as it is.
+    const bool sameChoice = outcome.noTitle == shown.noTitle && outcome.commentLines == shown.commentLines;
+    if (sameChoice && !KeywordTextChanged(shown.lines, outcome.lines)) return;
     noTitle_ = outcome.noTitle;
     editor->SetCaret(caret);
     ParseActive();
@@ -118,7 +124,7 @@ void TMainFrm::inpEditExecute() {
   }
   editor->SetCaret({plan.range.First, 1});
   InsertFromDialog(plan.keyword, outcome.lines, kInPlaceOfEdited, plan.usesPointers || outcome.pointerMode,
-                   plan.keyword == "AUTHOR", plan.silent, plan.range);
+                   plan.keyword == "AUTHOR", plan.silent, plan.range, shown.lines);
 }
 
 }  // namespace quillet

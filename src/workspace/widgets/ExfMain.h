@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/file_system.h"
@@ -177,9 +178,11 @@ class TMainFrm : public QMainWindow {
 
   // Keyword commands
   void RunKeywordCommand(const KeywordCommand& command);
-  // Writes a dialog's text as the keyword's records; false when a question stopped it.
+  // Writes a dialog's text as the keyword's records; false when a question stopped it. given: the text
+  // the current edit showed; the same text back writes nothing.
   bool InsertFromDialog(const std::string& keyword, const std::vector<std::string>& lines, int option,
-                        bool pointerMode, bool authorMode, bool silent, const LineRange& edited);
+                        bool pointerMode, bool authorMode, bool silent, const LineRange& edited,
+                        const std::optional<std::vector<std::string>>& given = std::nullopt);
 
   // One search of the active page with the last search text and options.
   void SearchActive();

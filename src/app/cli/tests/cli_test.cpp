@@ -214,7 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"format_keyword_without_keyword", "format-keyword --author", "Usage"},
         BadInputCase{"format_keyword_unknown_option", "format-keyword COMMENT --wrap", "unknown option"},
         BadInputCase{"format_keyword_two_keywords", "format-keyword COMMENT TITLE", "more than one keyword"},
-        BadInputCase{"format_keyword_too_long", "format-keyword VERYLONGKEYWORD", "not a keyword"}),
+        BadInputCase{"format_keyword_too_long", "format-keyword VERYLONGKEYWORD", "not a keyword"},
+        BadInputCase{"rewrite_keywords_without_file", "rewrite-keywords", "Usage"},
+        BadInputCase{"rewrite_keywords_missing_file", "rewrite-keywords /nonexistent/x.exf", "does not exist"},
+        BadInputCase{"rewrite_keywords_unknown_option", "rewrite-keywords {binary} --wrap", "unexpected argument"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // format-keyword reads its text from standard input.
@@ -370,3 +373,40 @@ class TempDirCleanup : public ::testing::Environment {
 const auto* const kCleanup = ::testing::AddGlobalTestEnvironment(new TempDirCleanup);
 
 }  // namespace
+
+// rewrite-keywords: every BIB keyword read into its dialog text and written back; lines outside the
+// keywords (and a keyword record without text) stay as they are.
+TEST(CliRewriteKeywordsTest, WritesEveryKeywordBackWithCrLf) {
+  const fs::path file = WriteTemp("rewrite.exf",
+                                  "ENTRY            12345   20260101\n"
+                                  "SUBENT        12345002   20260101\n"
+                                  "BIB                  3          9\n"
+                                  "REACTION  M(53-I-127(N,P)52-TE-127-M,,SIG,,FIS)                   1234500200003\n"
+                                  "METHOD     (BSPEC) The measurement of the disintegration rate of\n"
+                                  "            127mTe was performed\n"
+                                  "          M(ACTIV) 4 or 10 daily irradiations\n"
+                                  "AUTHOR     (A.B.SMITH, C.D.JONES) Compiled (in part)\n"
+                                  "COMMENT    Measured  relative to\n"
+                                  "           the standard.\n"
+                                  "MONITOR\n"
+                                  "ENDBIB               9          0\n"
+                                  "ENDSUBENT\n");
+  const CliRun run = RunCli("rewrite-keywords " + Quote(file.string()));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "ENTRY            12345   20260101\r\n"
+            "SUBENT        12345002   20260101\r\n"
+            "BIB                  3          9\r\n"
+            "REACTION  M(53-I-127(N,P)52-TE-127-M,,SIG,,FIS)\r\n"
+            "METHOD     (BSPEC) The measurement of the disintegration rate of\r\n"
+            "            127mTe was performed\r\n"
+            "          M(ACTIV) 4 or 10 daily irradiations\r\n"
+            "AUTHOR     (A.B.Smith,C.D.Jones) Compiled (in part)\r\n"
+            "COMMENT    Measured relative to the standard.\r\n"
+            "MONITOR\r\n"
+            "ENDBIB               9          0\r\n"
+            "ENDSUBENT\r\n");
+  const CliRun spaced = RunCli("rewrite-keywords --space " + Quote(file.string()));
+  EXPECT_NE(spaced.out.find("AUTHOR     (A.B.Smith, C.D.Jones) Compiled (in part)\r\n"), std::string::npos);
+}

@@ -262,7 +262,7 @@ class ReferenceEditorsTest : public QObject {
 
     Choose(Child<QComboBox>(&dialog, "RelCmbBx"), QStringLiteral("E - "));
     QTest::mouseClick(newRecord, Qt::LeftButton);
-    QCOMPARE(dialog.Lines(), (Lines{"(E,,A.Smith,,3,ENDF/B-VII.1,2625,201112)"}));
+    QCOMPARE(dialog.Lines(), (Lines{"(E,,A.Smith,3,ENDF/B-VII.1,2625,201112)"}));
 
     // A record built piece by piece: code, subaccession, author.
     Type(Child<QComboBox>(&dialog, "RelCmbBx"), QStringLiteral("c"));
@@ -302,6 +302,13 @@ class ReferenceEditorsTest : public QObject {
     Type(Child<QComboBox>(&dialog, "HdCmbBx"), QStringLiteral("nosuch"));
     QTest::mouseClick(Child<QPushButton>(&dialog, "AddHdBtn"), Qt::LeftButton);
     QCOMPARE(Texts(prompter), (Lines{"Code NOSUCH does not exist"}));
+
+    // Heading, subaccession and author one by one: the heading keeps its parentheses.
+    Type(Child<QComboBox>(&dialog, "HdCmbBx"), QStringLiteral("monit"));
+    QTest::mouseClick(Child<QPushButton>(&dialog, "AddHdBtn"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(&dialog, "SubAddBtn"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(&dialog, "AuthAddBtn"), Qt::LeftButton);
+    QCOMPARE(dialog.Lines().back(), std::string("((MONIT)12345002,A.Smith,"));
     Grab(dialog, "monitref");
   }
 };

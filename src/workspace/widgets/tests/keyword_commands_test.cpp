@@ -64,7 +64,7 @@ class KeywordCommandsTest : public QObject {
   std::unique_ptr<TDtMd> module_;
   std::vector<std::string> inputModeAsked_;
 
-  std::unique_ptr<TMainFrm> OpenWindow(const QString& entry) {
+  std::unique_ptr<TMainFrm> OpenWindow(const QString& entry, const QString& folder = QStringLiteral("entries")) {
     auto window = std::make_unique<TMainFrm>(DefaultSettings(FromQt(dir_.path())), BuildProgramPaths(FromQt(dir_.path())),
                                              module_.get());
     window->SetPrompter(prompter_);
@@ -75,7 +75,7 @@ class KeywordCommandsTest : public QObject {
     window->FillDictionaryPanel();
     const QString file = dir_.path() + "/" + entry + ".exf";
     QFile::remove(file);
-    QFile::copy(Exfor() + "/entries/" + entry + ".txt", file);
+    QFile::copy(Exfor() + "/" + folder + "/" + entry + ".txt", file);
     QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     window->FileOpenAccept({file});
     window->ActLstUpdate();
@@ -149,6 +149,31 @@ class KeywordCommandsTest : public QObject {
     QCOMPARE(editor.Line(correction), std::string("CORRECTION Corrected for Compton scattering."));
     QCOMPARE(editor.LineCount(), before - 2);
     QVERIFY(editor.Line(correction + 1).starts_with("ERR-ANALYS"));
+  }
+
+  // METHOD of subentry 002 of 23224 mixes a code without pointer, free text and two pointered
+  // codes: OK on the text as shown leaves every byte of the page as it was.
+  void currentEditWithOkOnUnchangedTextWritesNothing() {
+    auto w = OpenWindow("23224", "corpus");
+    TPageEditor& editor = *w->ActiveEditor();
+    int method = 0;
+    for (int n = FindLine(editor, "SUBENT        23224002"); n <= editor.LineCount() && method == 0; ++n)
+      if (editor.Line(n).starts_with("METHOD")) method = n;
+    QVERIFY(method > 0);
+    editor.SetCaret({method + 1, 5});
+    const QString text = editor.toPlainText();
+    bool shown = false;
+    OnNextDialog([&shown](TKeywordDlg& dialog) {
+      QVERIFY(!dialog.NewInput());
+      QCOMPARE(dialog.Lines().size(), std::size_t{6});
+      QCOMPARE(dialog.Lines()[4], std::string("M(ACTIV) 4 or 10 daily irradiations for 2 hrs"));
+      shown = true;
+      Click(dialog, "OKBtn");
+    });
+    w->Action("inpEdit")->trigger();
+    QVERIFY(shown);
+    QCOMPARE(editor.toPlainText(), text);
+    QVERIFY(!editor.document()->isModified());
   }
 
   void cancellingWithTextAsks() {
