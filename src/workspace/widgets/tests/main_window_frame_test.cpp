@@ -144,7 +144,7 @@ class MainWindowFrameTest : public QObject {
     QString caption;
     WithNextDialog([&caption](QWidget* dialog) {
       caption = dialog->metaObject()->className();
-      if (auto* landscape = dialog->findChild<QRadioButton*>("landscape")) landscape->setChecked(true);
+      if (auto* landscape = dialog->findChild<QRadioButton*>("landscape")) landscape->click();
       static_cast<QDialog*>(dialog)->accept();
     });
     w->Action("PrntStp")->trigger();
