@@ -110,6 +110,43 @@ class MainWindowFrameTest : public QObject {
     if (!grabDir.isEmpty()) QVERIFY(w->grab().save(QString::fromLocal8Bit(grabDir) + "/MainFrmFirstStart.png"));
   }
 
+  // After an edit the tree's nodes point at their records, whether the tree kept its items (only
+  // lines moved) or was built again (a node came or went).
+  void treeFollowsEdits() {
+    auto w = NewWindow();
+    w->FileOpenAccept({CopyEntry("20057")});
+    auto* tree = w->findChild<QTreeWidget*>("ExfTree");
+    TPageEditor* editor = w->ActiveEditor();
+    auto checkNodes = [&] {
+      int nodes = 0;
+      std::function<bool(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
+        ++nodes;
+        const std::string record = editor->Line(item->data(0, Qt::UserRole).toInt());
+        if (!ToQt(record).startsWith(item->text(0).left(5))) return false;
+        for (int i = 0; i < item->childCount(); ++i)
+          if (!walk(item->child(i))) return false;
+        return true;
+      };
+      for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (!walk(tree->topLevelItem(i))) return -1;
+      return nodes;
+    };
+    const int before = checkNodes();
+    QVERIFY(before > 10);
+    QTreeWidgetItem* first = tree->topLevelItem(0);
+    editor->SetCaret({4, 1});
+    editor->InsertAtCaret("\n");  // a changed line count reparses through the window
+    QCOMPARE(checkNodes(), before);
+    QCOMPARE(tree->topLevelItem(0), first);  // the same items, moved lines
+    editor->InsertAtCaret("FLAG       (1.) Flagged.\n");
+    w->ReparseAndRefresh();
+    QCOMPARE(checkNodes(), before + 1);
+    QVERIFY(!tree->findItems("FLAG", Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+    editor->undo();
+    w->ReparseAndRefresh();
+    QCOMPARE(checkNodes(), before);
+  }
+
   void entryBoxesShowOnlyWithAFileOpen() {
     auto w = NewWindow();
     w->show();
