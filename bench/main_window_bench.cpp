@@ -1,14 +1,16 @@
 // What a compiler waits for in the main window: opening the largest entry until its page and tree
-// are shown, scanning again after a change of the line count, and start-up with every dictionary
-// until the dictionary panel is filled.
+// are shown, scanning again after a change of the line count (on pages of several sizes), a
+// typed line break, and start-up with every dictionary until the dictionary panel is filled.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "core/program_paths.h"
 #include "core/settings.h"
@@ -41,34 +43,72 @@ std::string Store() {
 }
 
 
+quillet::TMainFrm* NewWindow() {
+  return new quillet::TMainFrm(quillet::DefaultSettings(quillet::FromQt(Scratch().path())),
+                               quillet::BuildProgramPaths(quillet::FromQt(Scratch().path())), nullptr);
+}
+
+QString LargestEntry() { return QString::fromStdString((ExforDir() / "corpus" / "23067.txt").string()); }
+
+// The first count lines of the largest entry in a file of their own (opening completes the end
+// records): pages of several sizes.
+QString FirstLinesOfLargestEntry(int count) {
+  const QString path = Scratch().path() + QStringLiteral("/first%1.txt").arg(count);
+  if (QFile::exists(path)) return path;
+  QFile in(LargestEntry());
+  QFile out(path);
+  if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) return {};
+  for (int n = 0; n < count && !in.atEnd(); ++n) out.write(in.readLine());
+  return path;
+}
+
+// From the Open dialog's accept until the page and its tree are shown; the window exists before.
 void BM_OpenLargestEntry(benchmark::State& state) {
-  const QString file = QString::fromStdString((ExforDir() / "corpus" / "23067.txt").string());
   for (auto _ : state) {
-    quillet::TMainFrm window(quillet::DefaultSettings(quillet::FromQt(Scratch().path())),
-                             quillet::BuildProgramPaths(quillet::FromQt(Scratch().path())), nullptr);
-    window.FileOpenAccept({file});
-    window.show();
-    QApplication::processEvents();
-    benchmark::DoNotOptimize(window.ActiveEditor()->LineCount());
     state.PauseTiming();
-    window.ActiveEditor()->SetModified(false);
-    window.hide();
+    std::unique_ptr<quillet::TMainFrm> window(NewWindow());
+    window->show();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    window->FileOpenAccept({LargestEntry()});
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(window->ActiveEditor()->LineCount());
+    state.PauseTiming();
+    window->ActiveEditor()->SetModified(false);
+    window.reset();
     state.ResumeTiming();
   }
 }
 
-void BM_ReparseAndRefreshLargestEntry(benchmark::State& state) {
-  quillet::TMainFrm window(quillet::DefaultSettings(quillet::FromQt(Scratch().path())),
-                           quillet::BuildProgramPaths(quillet::FromQt(Scratch().path())), nullptr);
-  window.FileOpenAccept({QString::fromStdString((ExforDir() / "corpus" / "23067.txt").string())});
-  quillet::TPageEditor* editor = window.ActiveEditor();
+// ReparseAndRefresh after a line break typed in the middle of a page of state.range(0) lines of
+// the largest entry (0: the whole entry, 51235 lines).
+void BM_ReparseAndRefresh(benchmark::State& state) {
+  std::unique_ptr<quillet::TMainFrm> window(NewWindow());
+  window->FileOpenAccept({state.range(0) == 0 ? LargestEntry() : FirstLinesOfLargestEntry(static_cast<int>(state.range(0)))});
+  window->show();
+  QApplication::processEvents();
+  quillet::TPageEditor* editor = window->ActiveEditor();
   editor->SetCaret({editor->LineCount() / 2, 1});
   for (auto _ : state) {
     state.PauseTiming();
     editor->InsertAtCaret("\n");
     state.ResumeTiming();
-    window.ReparseAndRefresh();
+    window->ReparseAndRefresh();
   }
+  state.counters["lines"] = editor->LineCount();
+  editor->SetModified(false);
+}
+
+// What the compiler waits for after Enter in the largest entry: the edit, the cache update, and
+// the scan and tree that a change of the line count starts.
+void BM_TypeLineBreakLargestEntry(benchmark::State& state) {
+  std::unique_ptr<quillet::TMainFrm> window(NewWindow());
+  window->FileOpenAccept({LargestEntry()});
+  window->show();
+  QApplication::processEvents();
+  quillet::TPageEditor* editor = window->ActiveEditor();
+  editor->SetCaret({editor->LineCount() / 2, 1});
+  for (auto _ : state) editor->InsertAtCaret("\n");
   editor->SetModified(false);
 }
 
@@ -88,7 +128,8 @@ void BM_StartUpWithDictionaries(benchmark::State& state) {
 }
 
 BENCHMARK(BM_OpenLargestEntry)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ReparseAndRefreshLargestEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReparseAndRefresh)->Unit(benchmark::kMillisecond)->Arg(6400)->Arg(12800)->Arg(25600)->Arg(0);
+BENCHMARK(BM_TypeLineBreakLargestEntry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpWithDictionaries)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -62,6 +62,12 @@ bool IsEntryRecord(std::string_view line) {
   return !line.empty() && line.front() != ' ' && KeywordKey(line) == "ENTRY";
 }
 
+bool HasEndEntryRecord(const EditorLines& lines) {
+  for (int n = lines.LineCount(); n >= 1; --n)
+    if (LineKey(lines.Line(n)) == "ENDENTRY") return true;
+  return false;
+}
+
 int FindEntryLine(const EditorLines& lines) {
   for (int n = 1; n <= lines.LineCount(); ++n)
     if (IsEntryRecord(lines.Line(n))) return n;
@@ -171,7 +177,8 @@ void InsertEntryTitle(EditorLines& lines, std::string_view entryNumber, bool fla
   {
     RedrawOff redrawOff(lines);
     lines.InsertLineAt(1, MakeEntryRecord(number, DateStamp(today), flagC, today));
-    lines.InsertLineAt(lines.LineCount() + 1, SectionWord(kEndEntry));
+    // Opening a file already ends it with ENDENTRY: a second one would close an entry twice.
+    if (!HasEndEntryRecord(lines)) lines.InsertLineAt(lines.LineCount() + 1, SectionWord(kEndEntry));
   }
   lines.SetCaret({1, 12});
 }

@@ -17,6 +17,8 @@ namespace quillet {
 
 // Whether the line is an ENTRY record (columns 1-10 read ENTRY from column 1; column 11 may hold a flag).
 bool IsEntryRecord(std::string_view line);
+// Whether the page holds an ENDENTRY record anywhere.
+bool HasEndEntryRecord(const EditorLines& lines);
 // Line number of the first ENTRY record of the page, -1 when none.
 int FindEntryLine(const EditorLines& lines);
 // Columns 26-33 of the first line, trimmed: the entry date as the ENTRY record holds it.
@@ -60,7 +62,8 @@ std::string FileNameForEntry(const std::string& path, std::string_view entryNumb
 // subentry's number; empty when the file has no subentry.
 std::string ProposedEntryNumber(const std::vector<TSubent>& subentries);
 // Inserts the ENTRY record (number in upper case, today's date, flag C when asked) as line 1 and
-// ENDENTRY at the end; the caret goes to line 1, column 12.
+// ENDENTRY at the end unless the page holds one already (opening a file completes it with one),
+// so that the page ends up with exactly one; the caret goes to line 1, column 12.
 void InsertEntryTitle(EditorLines& lines, std::string_view entryNumber, bool flagC,
                       const CalendarDate& today = Today());
 

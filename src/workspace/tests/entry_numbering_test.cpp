@@ -381,6 +381,44 @@ TEST(EntryTitle, FileWithoutSubentriesProposesNothingAndStillWorks) {
   EXPECT_EQ(lines.Lines(), (Lines{"ENTRY" + std::string(20, ' ') + kTodayStamp, "ENDENTRY   "}));
 }
 
+// A file without ENTRY gets exactly one ENDENTRY, whether it ended with one (as every file does
+// after opening, which completes the end records) or not.
+struct EndEntryCase {
+  const char* name;
+  Lines before;
+  int endentryLine;  // where the single ENDENTRY stands afterwards
+};
+
+class EntryTitleEndEntry : public ::testing::TestWithParam<EndEntryCase> {};
+
+TEST_P(EntryTitleEndEntry, LeavesExactlyOneEndentry) {
+  const EndEntryCase& c = GetParam();
+  MemoryLines lines(c.before);
+  InsertEntryTitle(lines, "12345", false, kToday);
+  int endentries = 0;
+  int at = 0;
+  for (int n = 1; n <= lines.LineCount(); ++n)
+    if (LineKey(lines.Line(n)) == "ENDENTRY") {
+      ++endentries;
+      at = n;
+    }
+  EXPECT_EQ(endentries, 1);
+  EXPECT_EQ(at, c.endentryLine);
+  EXPECT_EQ(FindEntryLine(lines), 1);
+  // Every line of the file is still there, in its order, after the new ENTRY record.
+  for (std::size_t i = 0; i < c.before.size(); ++i) EXPECT_EQ(lines.Line(static_cast<int>(i) + 2), c.before[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, EntryTitleEndEntry,
+    ::testing::Values(
+        EndEntryCase{"CompletedOnOpening", {"SUBENT        12345001   20200101", "NOBIB", "NOCOMMON", "NODATA",
+                                            "ENDSUBENT", "ENDENTRY   "}, 7},
+        EndEntryCase{"EndentryWithCount", {"SUBENT        12345001", "ENDSUBENT", "ENDENTRY             1"}, 4},
+        EndEntryCase{"NoEndentry", {"SUBENT        12345001", "ENDSUBENT"}, 4},
+        EndEntryCase{"Empty", {}, 2}),
+    [](const ::testing::TestParamInfo<EndEntryCase>& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------------------------------------
 // Small helpers
 

@@ -33,8 +33,7 @@ TEntrTtlDlg::TEntrTtlDlg(const std::string& proposedNumber, QWidget* parent) : Q
   auto* label = new QLabel(QStringLiteral("ENTRY Number"));
   numberBox_ = new QLineEdit;
   numberBox_->setObjectName(QStringLiteral("EntrNmbEdt"));
-  // A letter or digit, then four digits.
-  numberBox_->setInputMask(QStringLiteral("N0000"));
+  numberBox_->setInputMask(QString::fromLatin1(kEntryNumberMask));
   numberBox_->setText(ToQt(proposedNumber));
   numberBox_->setMaximumWidth(80);
   label->setBuddy(numberBox_);
@@ -57,6 +56,8 @@ TEntrTtlDlg::TEntrTtlDlg(const std::string& proposedNumber, QWidget* parent) : Q
   layout->addLayout(buttons);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  ok->setEnabled(numberBox_->hasAcceptableInput());
+  connect(numberBox_, &QLineEdit::textChanged, ok, [this, ok] { ok->setEnabled(numberBox_->hasAcceptableInput()); });
   numberBox_->setFocus();
   numberBox_->setCursorPosition(0);
 }

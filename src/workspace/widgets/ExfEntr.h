@@ -13,7 +13,11 @@ class QListWidget;
 
 namespace quillet {
 
+// The input mask of every entry-number box: a letter or digit, then four digits, all five required.
+inline constexpr char kEntryNumberMask[] = "N9999";
+
 // "Add ENTRY and ENDENTRY": the box "ENTRY Number" and the check box "'C' in the 11th Position".
+// "OK" is enabled only while the box holds all five characters of an entry number.
 class TEntrTtlDlg : public QDialog {
   Q_OBJECT
 

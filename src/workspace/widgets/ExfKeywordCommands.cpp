@@ -59,6 +59,7 @@ void TMainFrm::RunKeywordCommand(const KeywordCommand& command) {
   if (editor == nullptr) return;
   ParseActive();
   const std::string keyword(command.keyword);
+  if (KeywordNeedsDictionaries(keyword) && !DictionariesLoaded()) return;
   std::unique_ptr<TKeywordDlg> dialog = CreateKeywordDialog(*this, keyword, false);
   if (dialog == nullptr) return;
   const TSubent* current = position_.CurrentSubent >= 0 && position_.Context.InSubent
@@ -95,6 +96,7 @@ void TMainFrm::inpEditExecute() {
     case EditTarget::Keyword:
       break;
   }
+  if (KeywordNeedsDictionaries(plan.keyword) && !DictionariesLoaded()) return;
   std::unique_ptr<TKeywordDlg> dialog = CreateKeywordDialog(*this, plan.keyword, true);
   if (dialog == nullptr) {
     prompter_->InformDialog("Edit is not provided for this keyword");

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -24,6 +25,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 #include "core/widgets/DialogPrompter.h"
 #include "core/widgets/QtPath.h"
@@ -38,6 +41,7 @@
 #include "workspace/widgets/ColumnRuler.h"
 #include "workspace/widgets/EdtSet.h"
 #include "workspace/widgets/ExfAbout.h"
+#include "workspace/widgets/ExfEntr.h"
 #include "help/widgets/ExfHelp.h"
 #include "workspace/widgets/ExfToolDlg.h"
 #include "workspace/widgets/KeywordDialogs.h"
@@ -47,6 +51,14 @@
 namespace quillet {
 
 namespace {
+
+// The first size of the window (before it is maximised, or where nothing maximises it): at least
+// the restored size, and wide enough for the tree, a whole page record and the dictionary panel.
+constexpr int kRestoredWidth = 1067;
+constexpr int kRestoredHeight = 657;
+constexpr int kTreeWidth = 250;
+constexpr int kDictionaryWidth = 320;
+constexpr int kWindowMargin = 8;
 
 // The words behind the "Substitute" items, by their tag 0-11, and the symbols their items show.
 constexpr std::array<const char*, 12> kSubstituteWords = {"degree", "alpha", "beta",  "gamma", "micro", "theta",
@@ -72,6 +84,29 @@ bool CommandAvailable(const QString& name) {
   return false;
 }
 
+// The tree item's data role that holds the node's picture (Qt::UserRole holds its line).
+constexpr int kPictureRole = Qt::UserRole + 1;
+
+// Whether the tree's items, depth first, are the nodes: the same captions, pictures and parents.
+// items gets the tree's items in that order.
+bool TreeHoldsNodes(const QTreeWidget& tree, const std::vector<TreeNode>& nodes, std::vector<QTreeWidgetItem*>& items) {
+  items.clear();
+  std::vector<int> parents;
+  std::function<void(QTreeWidgetItem*, int)> visit = [&](QTreeWidgetItem* item, int parent) {
+    const int index = static_cast<int>(items.size());
+    items.push_back(item);
+    parents.push_back(parent);
+    for (int i = 0; i < item->childCount(); ++i) visit(item->child(i), index);
+  };
+  for (int i = 0; i < tree.topLevelItemCount(); ++i) visit(tree.topLevelItem(i), -1);
+  if (items.size() != nodes.size()) return false;
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    if (parents[i] != nodes[i].parent || items[i]->data(0, kPictureRole).toInt() != static_cast<int>(nodes[i].picture) ||
+        items[i]->text(0) != ToQt(nodes[i].caption))
+      return false;
+  return true;
+}
+
 // Without the keyword dictionary, the scan knows the keywords of the structure tree.
 KeywordCodes KnownKeywordCodes() {
   KeywordCodes codes;
@@ -93,13 +128,12 @@ TMainFrm::TMainFrm(TSettings settings, ProgramPaths paths, TDtMd* dataModule, QW
       recent_(settings_.RecentFiles) {
   setObjectName(QStringLiteral("MainFrm"));
   setWindowTitle(QStringLiteral("Nuclear data compilation into database EXFOR 2.4"));
-  resize(1067, 657);
-  move(1, 1);
 
   CreateActions();
   CreateMenus();
   CreateToolBars();
   CreateCentralArea();
+  SizeForFirstStart();
 
   for (const auto& name : settings_.OpenFiles) files_.Add({name, FileKind::Opened});
   StartUp();
@@ -217,7 +251,7 @@ void TMainFrm::CreateActions() {
           &QAction::triggered, this, &TMainFrm::SrchRplExecute);
   connect(NewAction("cmFormat", "Case Format..."), &QAction::triggered, this, &TMainFrm::cmFormatClick);
   connect(NewAction("PrntDlg", "Print...", {}, "Print file"), &QAction::triggered, this, &TMainFrm::PrntDlgExecute);
-  NewAction("PrntStp", "Print setup...");
+  connect(NewAction("PrntStp", "Print setup..."), &QAction::triggered, this, &TMainFrm::PrntStpExecute);
   NewAction("FileNewPattern", "EXFOR file...", {}, "New EXFOR file from a pattern");
   NewAction("FileNewWizard", "Wizard...", {}, "New EXFOR file with the wizard");
   NewAction("FileNewDummy", "EXFOR Dummy...", {}, "New dummy entry");
@@ -440,12 +474,12 @@ void TMainFrm::CreateToolBars() {
   numberLayout->addWidget(new QLabel(QStringLiteral("Entry Number")));
   entryNumberBox_ = new QLineEdit;
   entryNumberBox_->setObjectName(QStringLiteral("EnEdt"));
-  entryNumberBox_->setInputMask(QStringLiteral("N0000"));
+  entryNumberBox_->setInputMask(QString::fromLatin1(kEntryNumberMask));
   entryNumberBox_->setMaximumWidth(70);
   numberLayout->addWidget(entryNumberBox_);
   entryNumberBox_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   numberLayout->addWidget(NewSetButton(QStringLiteral("NmbSetBtn"), &TMainFrm::NmbSetBtnClick));
-  creation->addWidget(entryNumberGroup_);
+  entryBoxHolders_.push_back(creation->addWidget(entryNumberGroup_));
   auto* dateGroup = new QWidget;
   auto* dateLayout = new QHBoxLayout(dateGroup);
   dateLayout->setContentsMargins(4, 0, 4, 0);
@@ -456,7 +490,7 @@ void TMainFrm::CreateToolBars() {
   entryDateBox_ = date;
   dateLayout->addWidget(date);
   dateLayout->addWidget(NewSetButton(QStringLiteral("DtSetBtn"), &TMainFrm::DtSetBtnClick));
-  creation->addWidget(dateGroup);
+  entryBoxHolders_.push_back(creation->addWidget(dateGroup));
 }
 
 void TMainFrm::CreateCentralArea() {
@@ -552,10 +586,37 @@ void TMainFrm::CreateCentralArea() {
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
   splitter->setStretchFactor(2, 0);
-  splitter->setSizes({250, 640, 320});
+  splitter->setSizes({kTreeWidth, 640, kDictionaryWidth});
   treeBox_->setMinimumWidth(200);
   dictionaryPanel_->setMinimumWidth(240);
   setCentralWidget(splitter);
+}
+
+void TMainFrm::SizeForFirstStart() {
+  // The page shows a whole record, the rule after column 80 included, beside both panels.
+  TPageEditor probe;
+  probe.SetEditorFont(ToQt(settings_.FontName), settings_.FontSize);
+  const int page = probe.WidthForColumns(kRightMarginColumn + 1);
+  auto* splitter = qobject_cast<QSplitter*>(centralWidget());
+  const int handles = splitter != nullptr ? 2 * splitter->handleWidth() : 0;
+  if (splitter != nullptr) splitter->setSizes({kTreeWidth, page, kDictionaryWidth});
+  int width = std::max(kRestoredWidth, kTreeWidth + page + kDictionaryWidth + handles + kWindowMargin);
+  int height = kRestoredHeight;
+  QPoint corner(1, 1);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect available = screen->availableGeometry();
+    width = std::min(width, available.width() - 2);
+    height = std::clamp(available.height() * 9 / 10, std::min(kRestoredHeight, available.height() - 2),
+                        available.height() - 2);
+    corner = available.topLeft() + QPoint(1, 1);
+  }
+  resize(width, height);
+  move(corner);
+}
+
+void TMainFrm::ShowEntryBoxes(bool shown) {
+  // A widget in a tool bar shows and hides through the action that holds it.
+  for (QAction* holder : entryBoxHolders_) holder->setVisible(shown);
 }
 
 void TMainFrm::ApplyToolbarSettings() {
@@ -587,7 +648,7 @@ void TMainFrm::StartUp() {
         (it.key().startsWith(QLatin1String("FileNew")) && it.key() != QLatin1String("FileNewEmpt")))
       it.value()->setEnabled(false);
   actions_["srvEdt"]->setEnabled(true);
-  entryNumberGroup_->hide();
+  ShowEntryBoxes(false);
   renumberBox_->setEnabled(false);
   renumberBox_->setChecked(false);
   useColumnsBox_->setEnabled(false);
@@ -700,15 +761,27 @@ void TMainFrm::RebuildTree() {
 
 void TMainFrm::RebuildTree(const EditorLines& snapshot) {
   tree_->setUpdatesEnabled(false);
-  tree_->clear();
   treeLines_.clear();
   entryNumber_ = "00000";
   entryLine_ = -1;
   TPageEditor* editor = ActiveEditor();
-  if (editor != nullptr) {
-    panels_[4]->setText(pages_->tabToolTip(activePage_));
-    const StructureTree structure = BuildStructureTree(snapshot);
-    std::vector<QTreeWidgetItem*> items;
+  if (editor == nullptr) {
+    tree_->clear();
+    tree_->setUpdatesEnabled(true);
+    return;
+  }
+  panels_[4]->setText(pages_->tabToolTip(activePage_));
+  const StructureTree structure = BuildStructureTree(snapshot);
+  std::vector<QTreeWidgetItem*> items;
+  if (TreeHoldsNodes(*tree_, structure.nodes, items)) {
+    // The same nodes as before (an edit inside a record, or lines added or removed): only the
+    // lines they stand for move.
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i]->data(0, Qt::UserRole).toInt() != structure.nodes[i].line)
+        items[i]->setData(0, Qt::UserRole, structure.nodes[i].line);
+  } else {
+    tree_->clear();
+    items.clear();
     items.reserve(structure.nodes.size());
     QStyle* s = style();
     const QIcon pictures[] = {s->standardIcon(QStyle::SP_FileDialogListView),
@@ -722,14 +795,15 @@ void TMainFrm::RebuildTree(const EditorLines& snapshot) {
       item->setText(0, ToQt(node.caption));
       item->setIcon(0, pictures[static_cast<int>(node.picture)]);
       item->setData(0, Qt::UserRole, node.line);
+      item->setData(0, kPictureRole, static_cast<int>(node.picture));
       items.push_back(item);
-      treeLines_.push_back(node.line);
     }
     tree_->addTopLevelItems(topLevel);
     tree_->expandAll();
-    entryNumber_ = structure.entryNumber;
-    entryLine_ = structure.entryLine;
   }
+  for (const TreeNode& node : structure.nodes) treeLines_.push_back(node.line);
+  entryNumber_ = structure.entryNumber;
+  entryLine_ = structure.entryLine;
   tree_->setUpdatesEnabled(true);
 }
 
@@ -813,7 +887,7 @@ void TMainFrm::ActLstUpdate() {
   if (a.pageCommands != pageCommandsOn_) {
     pageCommandsOn_ = a.pageCommands;
     for (const char* name : {"flCloseAll", "flClose", "FileMrg"}) actions_[name]->setEnabled(a.pageCommands);
-    entryNumberGroup_->setVisible(a.pageCommands);
+    ShowEntryBoxes(a.pageCommands);
     for (const KeywordButton& button : kKeywordButtons) {
       const QString name = QString::fromLatin1(button.action.data(), static_cast<qsizetype>(button.action.size()));
       if (name != QLatin1String("inpENTRTtl")) actions_[name]->setEnabled(a.pageCommands && CommandAvailable(name));
@@ -858,11 +932,14 @@ void TMainFrm::srvEdtExecute() {
   }
 }
 
+bool TMainFrm::DictionariesLoaded() {
+  if (dataModule_ != nullptr && dataModule_->Connected()) return true;
+  prompter_->ErrorDialog(StoreUnavailableMessage(paths_.DictionaryStore, {}));
+  return false;
+}
+
 void TMainFrm::srvDicBrwsExecute() {
-  if (dataModule_ == nullptr || !dataModule_->Connected()) {
-    prompter_->ErrorDialog("The dictionaries are not loaded: the dictionary store is missing.");
-    return;
-  }
+  if (!DictionariesLoaded()) return;
   TDictBrwDlg browser(*dataModule_, files_.Count() > 0, this);
   if (browser.exec() != QDialog::Accepted || browser.Result().empty()) return;
   if (TPageEditor* editor = ActiveEditor()) {

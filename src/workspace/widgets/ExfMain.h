@@ -121,6 +121,8 @@ class TMainFrm : public QMainWindow {
   // selection, is printed on the printer by its print range.
   std::function<bool(QPrintDialog& dialog, QPrinter& printer)> PrintDialogHook;
   void PrntDlgAccept(QPrinter& printer);
+  // The printer of "Print setup..." and "Print...": the page set up once serves every print.
+  QPrinter& Printer();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -158,6 +160,7 @@ class TMainFrm : public QMainWindow {
   void SrchRplExecute();
   void cmFormatClick();
   void PrntDlgExecute();
+  void PrntStpExecute();
 
  private:
   // Layout
@@ -165,6 +168,13 @@ class TMainFrm : public QMainWindow {
   void CreateMenus();
   void CreateToolBars();
   void CreateCentralArea();
+  // The size before the window is first shown: the tree, a page of 80 columns and the dictionary
+  // panel side by side, within the screen.
+  void SizeForFirstStart();
+  // Shows or hides the boxes "Entry Number" and "Entry Date" with their "Set" buttons.
+  void ShowEntryBoxes(bool shown);
+  // True when the dictionary store is connected; otherwise the error that tells how to build it.
+  bool DictionariesLoaded();
   QAction* NewAction(const QString& name, const QString& caption, const QKeySequence& shortcut = {},
                      const QString& hint = {});
 
@@ -265,6 +275,9 @@ class TMainFrm : public QMainWindow {
   QCheckBox* useColumnsBox_ = nullptr;
   QLineEdit* entryNumberBox_ = nullptr;
   QWidget* entryNumberGroup_ = nullptr;
+  // The tool-bar actions that hold the entry number and the entry date boxes.
+  std::vector<QAction*> entryBoxHolders_;
+  std::unique_ptr<QPrinter> printer_;
   QDateEdit* entryDateBox_ = nullptr;
   QMenu* editorMenu_ = nullptr;
 };

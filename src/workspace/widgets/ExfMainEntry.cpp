@@ -110,7 +110,8 @@ void TMainFrm::RewriteSubentRecords(bool saveAfter, bool setDate, bool renumber)
 
 void TMainFrm::NmbSetBtnClick() {
   TPageEditor* editor = ActiveEditor();
-  if (editor == nullptr) return;
+  // A number with a place left open (a blank inside it) is no entry number.
+  if (editor == nullptr || !entryNumberBox_->hasAcceptableInput()) return;
   EntryHeaderChange change;
   EditPage(*editor, changeHandling_,
            [&] { change = SetEntryNumber(*editor, keywordCodes_, FromQt(entryNumberBox_->text())); });

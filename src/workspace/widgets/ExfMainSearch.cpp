@@ -1,6 +1,7 @@
 // The text commands of the main window on the active page: "Find...", "Find again",
-// "Replace...", "Case Format..." and "Print...".
+// "Replace...", "Case Format...", "Print setup..." and "Print...".
 #include <QFontMetrics>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -115,9 +116,20 @@ void TMainFrm::PrntDlgBeforeExecute(QPrintDialog& dialog) {
   dialog.setPrintRange(QAbstractPrintDialog::AllPages);
 }
 
+QPrinter& TMainFrm::Printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>();
+  return *printer_;
+}
+
+void TMainFrm::PrntStpExecute() {
+  // On OK the dialog writes the paper, orientation and margins into the printer.
+  QPageSetupDialog dialog(&Printer(), this);
+  dialog.exec();
+}
+
 void TMainFrm::PrntDlgExecute() {
   if (ActiveEditor() == nullptr) return;
-  QPrinter printer;
+  QPrinter& printer = Printer();
   QPrintDialog dialog(&printer, this);
   PrntDlgBeforeExecute(dialog);
   const bool accepted = PrintDialogHook ? PrintDialogHook(dialog, printer) : dialog.exec() == QDialog::Accepted;

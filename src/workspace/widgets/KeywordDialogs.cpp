@@ -38,11 +38,6 @@ bool IsOneOf(std::string_view keyword, const auto& list) {
   return std::find(list.begin(), list.end(), keyword) != list.end();
 }
 
-bool NeedsDictionaries(const std::string& keyword) {
-  return FindCodedKeywordDialog(keyword) != nullptr || keyword == "FACILITY" || keyword == "ERR-ANALYS" ||
-         keyword == "HISTORY" || IsOneOf(keyword, kReferenceKeywords);
-}
-
 // The help topics of an existing keyword's dialog in edit mode.
 void SetEditTopics(TKeywordDlg& dialog, const std::string& keyword, bool coded) {
   const CurrentEditTopics topics = CurrentEditHelpTopics(keyword, coded);
@@ -50,6 +45,11 @@ void SetEditTopics(TKeywordDlg& dialog, const std::string& keyword, bool coded) 
 }
 
 }  // namespace
+
+bool KeywordNeedsDictionaries(const std::string& keyword) {
+  return FindCodedKeywordDialog(keyword) != nullptr || keyword == "FACILITY" || keyword == "ERR-ANALYS" ||
+         keyword == "HISTORY" || IsOneOf(keyword, kReferenceKeywords);
+}
 
 bool KeywordHasEditor(const std::string& keyword) {
   return FindCodedKeywordDialog(keyword) != nullptr || keyword == "FACILITY" || keyword == "ERR-ANALYS" ||
@@ -59,7 +59,7 @@ bool KeywordHasEditor(const std::string& keyword) {
 
 static std::unique_ptr<TKeywordDlg> NewKeywordDialog(TMainFrm& window, const std::string& keyword, bool editMode) {
   TDtMd* module = window.DataModule();
-  if (NeedsDictionaries(keyword) && (module == nullptr || !module->Connected())) return nullptr;
+  if (KeywordNeedsDictionaries(keyword) && (module == nullptr || !module->Connected())) return nullptr;
 
   if (FindCodedKeywordDialog(keyword) != nullptr) return std::make_unique<TCodDlg>(*module, keyword, &window);
   if (keyword == "FACILITY") {

@@ -16,6 +16,8 @@ std::unique_ptr<TKeywordDlg> CreateKeywordDialog(TMainFrm& window, const std::st
 
 // Whether a keyword has an editor.
 bool KeywordHasEditor(const std::string& keyword);
+// Whether the keyword's editor reads the dictionary store (without it, the dialog cannot open).
+bool KeywordNeedsDictionaries(const std::string& keyword);
 
 // Puts the keyword's existing text into the dialog (AUTHOR without its enclosing parentheses).
 void FillDialogForEdit(TKeywordDlg& dialog, const std::string& keyword, const std::vector<std::string>& text);

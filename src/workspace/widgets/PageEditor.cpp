@@ -4,7 +4,11 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QStyle>
 #include <QTextBlock>
+
+#include <algorithm>
+#include <cmath>
 
 #include "core/records.h"
 #include "core/widgets/QtText.h"
@@ -39,6 +43,51 @@ TPageEditor::TPageEditor(QWidget* parent) : QPlainTextEdit(parent) {
   SetEditorFont(QStringLiteral("Courier New"), 10);
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TPageEditor::EmitStatus);
   connect(document(), &QTextDocument::blockCountChanged, this, &TPageEditor::EmitStatus);
+  connect(document(), &QTextDocument::contentsChange, this, &TPageEditor::DocumentChanged);
+  ReadAllLines();
+}
+
+void TPageEditor::ReadAllLines() const {
+  const QTextDocument* doc = document();
+  lines_.clear();
+  lines_.reserve(static_cast<std::size_t>(doc->blockCount()));
+  for (QTextBlock block = doc->firstBlock(); block.isValid(); block = block.next())
+    lines_.push_back(ExpandTabs(FromQt(block.text())));
+  cachedRevision_ = doc->revision();
+}
+
+void TPageEditor::DocumentChanged(int position, int, int added) {
+  const QTextDocument* doc = document();
+  const int blocks = doc->blockCount();
+  const QTextBlock first = doc->findBlock(std::max(position, 0));
+  const QTextBlock last = doc->findBlock(std::clamp(position + added, 0, doc->characterCount() - 1));
+  if (!first.isValid() || !last.isValid()) {
+    ReadAllLines();
+    return;
+  }
+  const int from = first.blockNumber();
+  const int newCount = last.blockNumber() - from + 1;
+  const int oldCount = newCount - (blocks - static_cast<int>(lines_.size()));
+  if (newCount < 1 || oldCount < 0 || from + oldCount > static_cast<int>(lines_.size())) {
+    ReadAllLines();
+    return;
+  }
+  std::vector<std::string> fresh;
+  fresh.reserve(static_cast<std::size_t>(newCount));
+  for (QTextBlock block = first; block.isValid() && static_cast<int>(fresh.size()) < newCount; block = block.next())
+    fresh.push_back(ExpandTabs(FromQt(block.text())));
+  const auto at = lines_.begin() + from;
+  const int common = std::min(oldCount, newCount);
+  std::move(fresh.begin(), fresh.begin() + common, at);
+  if (oldCount > newCount)
+    lines_.erase(at + common, at + oldCount);
+  else if (newCount > oldCount)
+    lines_.insert(at + common, std::make_move_iterator(fresh.begin() + common), std::make_move_iterator(fresh.end()));
+  cachedRevision_ = doc->revision();
+}
+
+bool TPageEditor::CacheStale() const {
+  return static_cast<int>(lines_.size()) != document()->blockCount() || cachedRevision_ != document()->revision();
 }
 
 void TPageEditor::SetEditorFont(const QString& family, int pointSize) {
@@ -56,6 +105,11 @@ void TPageEditor::SetEditorFont(const QString& family, int pointSize) {
 }
 
 int TPageEditor::ColumnWidth() const { return QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')); }
+
+int TPageEditor::WidthForColumns(int columns) const {
+  const int margin = static_cast<int>(std::ceil(document()->documentMargin()));
+  return ColumnWidth() * columns + 2 * (frameWidth() + margin) + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) + 4;
+}
 
 void TPageEditor::SetFileLines(const std::vector<std::string>& lines) {
   QString text;
@@ -90,12 +144,9 @@ std::string TPageEditor::RawLine(int n) const {
 }
 
 MemoryLines TPageEditor::Snapshot() const {
-  std::vector<std::string> lines;
-  const int count = LineCount();
-  lines.reserve(static_cast<std::size_t>(count));
-  QTextBlock block = document()->firstBlock();
-  for (int n = 1; n <= count && block.isValid(); ++n, block = block.next()) lines.push_back(ExpandTabs(FromQt(block.text())));
-  return MemoryLines(std::move(lines));
+  if (CacheStale()) ReadAllLines();
+  const auto count = static_cast<std::size_t>(LineCount());
+  return MemoryLines(std::vector<std::string>(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(std::min(count, lines_.size()))));
 }
 
 std::string TPageEditor::Line(int n) const { return ExpandTabs(RawLine(n)); }

@@ -1,5 +1,8 @@
 // The text editor of one file page: 80-column records in a fixed-pitch font, tab stops every
 // 11 columns, a rule after column 80, insert and overwrite mode. It is the page's EditorLines.
+// It keeps every line of its document as Windows-1251 bytes with tabs expanded (the line cache),
+// brought up to date from the document's change signal with only the lines an edit touched, so
+// that a scan of the whole page (Snapshot) does not read the document again after each edit.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -22,6 +25,9 @@ class TPageEditor : public QPlainTextEdit, public EditorLines {
   void SetEditorFont(const QString& family, int pointSize);
   // Width of one column at the current font, in pixels.
   int ColumnWidth() const;
+  // Width of an editor that shows that many columns without scrolling: frame, margins and the
+  // vertical scroll bar included.
+  int WidthForColumns(int columns) const;
 
   int LineCount() const override;
   std::string Line(int n) const override;
@@ -35,8 +41,12 @@ class TPageEditor : public QPlainTextEdit, public EditorLines {
   bool IsModified() const override;
   void SetModified(bool modified) override;
 
-  // Every line, tabs expanded, read in one pass: what a scan of the whole page reads.
+  // Every line, tabs expanded, as the page shows it now: what a scan of the whole page reads.
+  // Taken from the line cache; read from the document only while an edit is still open.
   MemoryLines Snapshot() const;
+  // The line cache as it stands: one entry per block of the document, the final empty line
+  // included. Tests compare it with the document.
+  const std::vector<std::string>& CachedLines() const { return lines_; }
 
   // Inserts text at the caret; line breaks in it make new lines.
   void InsertAtCaret(const std::string& text);
@@ -63,8 +73,17 @@ class TPageEditor : public QPlainTextEdit, public EditorLines {
   void EmitStatus();
   QTextBlock BlockOfLine(int n) const;
   bool HasFinalEmptyLine() const;
+  // The change signal of the document: the blocks from the one at position to the one at
+  // position + added replace as many cached lines as the block count says they replaced.
+  void DocumentChanged(int position, int removed, int added);
+  void ReadAllLines() const;
+  // Whether the cache may lag behind the document: an edit block is still open.
+  bool CacheStale() const;
 
   int redrawOffDepth_ = 0;
+  mutable std::vector<std::string> lines_;
+  // The document's revision when the cache was last brought up to date.
+  mutable int cachedRevision_ = -1;
 };
 
 // The drag format of entries dragged from the dictionary panel.

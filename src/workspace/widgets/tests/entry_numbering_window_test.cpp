@@ -268,10 +268,48 @@ class EntryNumberingWindowTest : public QObject {
     TPageEditor* editor = w->ActiveEditor();
     QCOMPARE(ToQt(editor->Line(1)), ToQt("ENTRY     C      C0042   " + DateStamp(Today())));
     QCOMPARE(ToQt(editor->Line(editor->LineCount())).trimmed(), QStringLiteral("ENDENTRY"));
+    // Opening completed the file with ENDENTRY already: the command adds no second one.
+    int endentries = 0;
+    for (int n = 1; n <= editor->LineCount(); ++n)
+      if (LineKey(editor->Line(n)) == "ENDENTRY") ++endentries;
+    QCOMPARE(endentries, 1);
     QCOMPARE(editor->GetCaret().line, 1);
     QCOMPARE(editor->GetCaret().column, 12);
     w->ActLstUpdate();
     QVERIFY(!w->Action("inpENTRTtl")->isEnabled());
+  }
+
+  void entryNumberMasksRequireAllFiveCharacters() {
+    auto w = NewWindow();
+    OpenFixture(*w, "mask.exf");
+    const MemoryLines before = w->ActiveEditor()->Snapshot();
+    auto* box = w->findChild<QLineEdit*>("EnEdt");
+    box->selectAll();
+    QTest::keyClicks(box, "A12");
+    QTest::keyClick(box, Qt::Key_Right);  // a place left open inside the number
+    QTest::keyClicks(box, "4");
+    QVERIFY(!box->hasAcceptableInput());
+    w->findChild<QPushButton*>("NmbSetBtn")->click();
+    QVERIFY(prompter_.Messages().empty());
+    QCOMPARE(w->ActiveEditor()->Snapshot().Lines(), before.Lines());
+    QVERIFY(!w->ActiveEditor()->IsModified());
+    // A letter is refused after the first place.
+    box->selectAll();
+    QTest::keyClicks(box, "1X2345");
+    QCOMPARE(box->text(), QStringLiteral("12345"));
+    QVERIFY(box->hasAcceptableInput());
+
+    TEntrTtlDlg title("");
+    auto* number = title.findChild<QLineEdit*>("EntrNmbEdt");
+    auto* ok = title.findChild<QPushButton*>("OKBtn");
+    QVERIFY(!ok->isEnabled());
+    number->setCursorPosition(0);
+    QTest::keyClicks(number, "c004");
+    QVERIFY(!number->hasAcceptableInput());
+    QVERIFY(!ok->isEnabled());
+    QTest::keyClicks(number, "2");
+    QVERIFY(ok->isEnabled());
+    QCOMPARE(title.EntryNumber(), std::string("C0042"));
   }
 
   void dialogsShowTheirControls() {
