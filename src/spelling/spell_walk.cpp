@@ -160,7 +160,7 @@ std::string WordAtColumn(const std::string& line, int column, int lowestColumn) 
 }
 
 void SpellCheckBibSections(EditorLines& lines, const std::vector<TSubent>& structure, Speller& speller) {
-  const Caret caret = lines.GetCaret();
+  Caret caret = lines.GetCaret();
   {
     CloseAtEnd close(speller);
     if (speller.SpellerStart()) {
@@ -173,6 +173,8 @@ void SpellCheckBibSections(EditorLines& lines, const std::vector<TSubent>& struc
         int column = kFirstTextColumn;
         while (goOn && n < subent.EndBibLine + inserted) {
           const WalkStep step = CheckBibLine(lines, n, column, speller);
+          // Records inserted above the remembered caret move it down with its text.
+          if (n < caret.line) caret.line += step.inserted;
           goOn = !step.stopped;
           inserted += step.inserted;
           n = step.nextLine;

@@ -42,7 +42,7 @@ std::string WordAtColumn(const std::string& line, int column, int lowestColumn =
 // rewrites the record with ReplaceWordInRecord, inserting its continuation records after it, and
 // the walk goes on after the replacement. A "Cancel" stops the walk. Calls SpellerStart, SpellerCheck, SpellerFinish (also after a stop)
 // and SpellerClose (in every case, also when an exception leaves the walk, which it rethrows),
-// and puts the caret back where it was.
+// and puts the caret back where it was (lower by the continuation records inserted above it).
 void SpellCheckBibSections(EditorLines& lines, const std::vector<TSubent>& structure, Speller& speller);
 
 // The free-text frame's walk over its lines (numbered from 0): a word runs up to the next blank

@@ -280,6 +280,7 @@ TEST(BibSpellWalk, NeverReadsTheIdentification) {
 
 TEST(BibSpellWalk, TextThatNoLongerFitsGoesToAContinuationRecord) {
   MemoryLines lines(kIdentified);
+  lines.SetCaret({11, 14});
   ScriptedSpeller speller;
   speller.answers["Mesurement"] = {11, "Measurement"};
   speller.answers["Fision"] = {7, "Fission"};
@@ -293,6 +294,9 @@ TEST(BibSpellWalk, TextThatNoLongerFitsGoesToAContinuationRecord) {
   const std::vector<std::string> words = {"Mesurement", "of",  "neutron", "capture", "cross", "sections", "for",
                                           "the",        "Fe",  "Natural", "iron",    "Fision", "yields"};
   EXPECT_EQ(speller.CheckedWords(), words);
+  // The caret comes back to its text, one record lower.
+  EXPECT_EQ(lines.GetCaret().line, 12);
+  EXPECT_EQ(lines.GetCaret().column, 14);
 }
 
 TEST(BibSpellWalk, TheWalkGoesOnAfterAReplacementThatMovedOn) {
