@@ -1,6 +1,7 @@
 #include "spelling/spell_walk.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/records.h"
 #include "spelling/speller.h"
@@ -164,14 +165,18 @@ void SpellCheckBibSections(EditorLines& lines, const std::vector<TSubent>& struc
   {
     CloseAtEnd close(speller);
     if (speller.SpellerStart()) {
+      // The sections are taken first: an owner may parse the page again (and replace structure)
+      // when records are inserted.
+      std::vector<std::pair<int, int>> sections;
+      for (const TSubent& subent : structure)
+        if (subent.BibLine >= 1 && subent.EndBibLine >= 1) sections.emplace_back(subent.BibLine, subent.EndBibLine);
       bool goOn = true;
       int inserted = 0;  // continuation records inserted so far: the lines below moved down
-      for (const TSubent& subent : structure) {
+      for (const auto& [bibLine, endBibLine] : sections) {
         if (!goOn) break;
-        if (subent.BibLine < 1 || subent.EndBibLine < 1) continue;
-        int n = subent.BibLine + 1 + inserted;
+        int n = bibLine + 1 + inserted;
         int column = kFirstTextColumn;
-        while (goOn && n < subent.EndBibLine + inserted) {
+        while (goOn && n < endBibLine + inserted && n <= lines.LineCount()) {
           const WalkStep step = CheckBibLine(lines, n, column, speller);
           // Records inserted above the remembered caret move it down with its text.
           if (n < caret.line) caret.line += step.inserted;
