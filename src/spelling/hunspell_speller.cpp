@@ -10,6 +10,7 @@
 #include "core/prompter.h"
 #include "core/windows1251.h"
 #include "dictionary/dictionary_store.h"
+#include "spelling/notation_words.h"
 
 namespace quillet {
 
@@ -130,7 +131,7 @@ bool HunspellSpeller::SpellerStart() {
 }
 
 bool HunspellSpeller::IsKnown(const std::string& word) const {
-  if (word.empty() || IsNumberWord(word) || codes_.contains(word) || ignored_.contains(word)) return true;
+  if (word.empty() || IsNotationWord(word) || codes_.contains(word) || ignored_.contains(word)) return true;
   if (handle_ == nullptr) return false;
   return Hunspell_spell(handle_, Utf16ToUtf8(Windows1251ToUtf16(word)).c_str()) != 0;
 }

@@ -1,5 +1,6 @@
 // The speller with Hunspell behind it and the English (United States) dictionary of Debian's
-// hunspell-en-us. Beyond the dictionary, a word is known when it is a number, an EXFOR code of the
+// hunspell-en-us. Beyond the dictionary, a word is known when it is notation (a word with a digit,
+// a nuclide symbol, a unit, an all-capital abbreviation: notation_words.h), an EXFOR code of the
 // loaded dictionaries, or a word the user chose to "Ignore" earlier in the same run.
 #pragma once
 
@@ -46,7 +47,7 @@ class HunspellSpeller : public Speller {
   void SpellerFinish() override;
   void SpellerClose() override;
 
-  // Whether Hunspell (or the numbers, codes and ignored words) knows a word without delimiters.
+  // Whether Hunspell (or the notation, codes and ignored words) knows a word without delimiters.
   bool IsKnown(const std::string& word) const;
   // Hunspell's suggestions, in its order (those that Windows-1251 can hold).
   std::vector<std::string> Suggestions(const std::string& word) const;

@@ -16,16 +16,33 @@ class Speller;
 // The first column of the information text (after the keyword and pointer columns).
 inline constexpr int kFirstTextColumn = 12;
 
+// A record after one of its words was replaced: the information part (columns 11-66) rewritten
+// with columns 1-10 and the identification (columns 67-80) where they were; text that no longer
+// fits goes to continuation records (columns 1-11 blank, the text from column 12, or from column
+// 13 when it would start with "(", which reads as a code there). resumeRecord (0 the record
+// itself, 1 the first continuation, ...) and resumeColumn tell where the text after the
+// replacement now stands.
+struct ReplacedRecord {
+  std::string record;
+  std::vector<std::string> continuations;
+  int resumeRecord = 0;
+  int resumeColumn = 0;
+};
+// Replaces length characters from column (12 or later, within the information part) by
+// replacement.
+ReplacedRecord ReplaceWordInRecord(const std::string& record, int column, int length, const std::string& replacement);
+
 // The word at column (1-based) of line: empty when the character there is a word delimiter or the
 // column is beyond the line; otherwise the run of non-delimiter characters from the column on,
 // and back to (not before) lowestColumn.
 std::string WordAtColumn(const std::string& line, int column, int lowestColumn = kFirstTextColumn);
 
-// Checks the records between BIB and ENDBIB of every subentry of structure (in file order), from
-// column 12 on. The caret is put at each word; a replacement replaces the word in its line. A
-// "Cancel" stops the walk. Calls SpellerStart, SpellerCheck, SpellerFinish (also after a stop)
+// Checks the records between BIB and ENDBIB of every subentry of structure (in file order), in
+// columns 12-66 (never the record identification). The caret is put at each word; a replacement
+// rewrites the record with ReplaceWordInRecord, inserting its continuation records after it, and
+// the walk goes on after the replacement. A "Cancel" stops the walk. Calls SpellerStart, SpellerCheck, SpellerFinish (also after a stop)
 // and SpellerClose (in every case, also when an exception leaves the walk, which it rethrows),
-// and puts the caret back where it was.
+// and puts the caret back where it was (lower by the continuation records inserted above it).
 void SpellCheckBibSections(EditorLines& lines, const std::vector<TSubent>& structure, Speller& speller);
 
 // The free-text frame's walk over its lines (numbered from 0): a word runs up to the next blank

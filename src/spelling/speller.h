@@ -45,10 +45,6 @@ class SpellAsker {
                           std::string& replaceWith) = 0;
 };
 
-// A run of digits, optionally followed by an exponent letter (E, e, D, d) and digits: 92, 235,
-// 1999, 5E (of 1.5E+3).
-bool IsNumberWord(std::string_view word);
-
 // The runs of non-delimiter characters of text, in order, with their offsets.
 struct WordPart {
   std::size_t offset = 0;

@@ -13,7 +13,7 @@
 #include "dictionary/dictionary_store.h"
 #include "dictionary/dictionary_tables.h"
 #include "dictionary/keyword_store.h"
-#include "real_archive.h"
+#include "testing/real_archive.h"
 
 namespace quillet {
 namespace {

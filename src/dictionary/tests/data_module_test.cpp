@@ -8,7 +8,7 @@
 
 #include "dictionary/dictionary_tables.h"
 #include "dictionary/dictionary_text.h"
-#include "real_archive.h"
+#include "testing/real_archive.h"
 
 namespace quillet {
 namespace {

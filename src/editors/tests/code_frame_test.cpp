@@ -19,7 +19,7 @@
 #include "core/structure.h"
 #include "dictionary/archive_import.h"
 #include "dictionary/data_module.h"
-#include "dictionary/tests/real_archive.h"
+#include "testing/real_archive.h"
 #include "editors/free_text.h"
 
 namespace quillet {

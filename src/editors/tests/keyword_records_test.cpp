@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/data_module.h"
-#include "dictionary/tests/real_archive.h"
+#include "testing/real_archive.h"
 
 namespace quillet {
 namespace {

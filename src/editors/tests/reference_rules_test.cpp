@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dictionary/data_module.h"
-#include "dictionary/tests/real_archive.h"
+#include "testing/real_archive.h"
 
 namespace quillet {
 namespace {

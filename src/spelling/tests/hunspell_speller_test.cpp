@@ -4,7 +4,6 @@
 
 #include <unistd.h>
 
-#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,31 +14,10 @@
 #include "dictionary/dictionary_store.h"
 #include "dictionary/dictionary_tables.h"
 #include "spelling/spell_walk.h"
+#include "spelling/tests/scripted_asker.h"
 
 namespace quillet {
 namespace {
-
-// Answers the replacement dialog from a list and records what it showed.
-class ScriptedAsker : public SpellAsker {
- public:
-  struct Reply {
-    SpellChoice choice;
-    std::string text;  // "Replace with" on Replace; "<first>" takes the first suggestion
-  };
-  std::deque<Reply> replies;
-  std::vector<std::string> words;
-  std::vector<std::vector<std::string>> choices;
-
-  SpellChoice Ask(const std::string& word, const std::vector<std::string>& shown, std::string& replaceWith) override {
-    words.push_back(word);
-    choices.push_back(shown);
-    if (replies.empty()) return SpellChoice::Cancel;
-    const Reply reply = replies.front();
-    replies.pop_front();
-    replaceWith = reply.text == "<first>" ? (shown.empty() ? std::string() : shown.front()) : reply.text;
-    return reply.choice;
-  }
-};
 
 class HunspellSpellerTest : public ::testing::Test {
  protected:
@@ -75,8 +53,10 @@ INSTANTIATE_TEST_SUITE_P(Words, KnownWordTest,
                          ::testing::Values(KnownCase{"92", true}, KnownCase{"235", true}, KnownCase{"U", true},
                                            KnownCase{"1USABNL", true}, KnownCase{"IONCH", true}, KnownCase{"SIG", true},
                                            KnownCase{"cross", true}, KnownCase{"SECTIONS", true},
-                                           KnownCase{"Mesurement", false}, KnownCase{"1USALAS", false},
-                                           KnownCase{"Fision", false}));
+                                           KnownCase{"Mesurement", false}, KnownCase{"1USALAS", true},
+                                           KnownCase{"Fision", false}, KnownCase{"238U", true}, KnownCase{"60Co", true},
+                                           KnownCase{"cm2", true}, KnownCase{"MeV", true}, KnownCase{"Pu", true},
+                                           KnownCase{"HPGE", true}));
 
 TEST_F(HunspellSpellerTest, CheckAnswersByTheDialog) {
   HunspellSpeller speller(prompter_, asker_);

@@ -43,21 +43,6 @@ INSTANTIATE_TEST_SUITE_P(Chars, DelimiterTest,
                                            DelimiterCase{'z', false}, DelimiterCase{'0', false}, DelimiterCase{'_', false},
                                            DelimiterCase{'\xC0', false}));
 
-struct NumberCase {
-  std::string word;
-  bool number;
-};
-
-class NumberTest : public ::testing::TestWithParam<NumberCase> {};
-
-TEST_P(NumberTest, Word) { EXPECT_EQ(IsNumberWord(GetParam().word), GetParam().number) << GetParam().word; }
-
-INSTANTIATE_TEST_SUITE_P(Words, NumberTest,
-                         ::testing::Values(NumberCase{"92", true}, NumberCase{"235", true}, NumberCase{"1999", true},
-                                           NumberCase{"5E", true}, NumberCase{"5E3", true}, NumberCase{"2d10", true},
-                                           NumberCase{"", false}, NumberCase{"U", false}, NumberCase{"235U", false},
-                                           NumberCase{"E5", false}, NumberCase{"5E3X", false}, NumberCase{"1st", false}));
-
 struct WordAtCase {
   std::string line;
   int column;
@@ -198,6 +183,136 @@ TEST(BibSpellWalk, SectionWithoutEndbibIsNotChecked) {
   ScriptedSpeller speller;
   SpellCheckBibSections(lines, Scan(lines), speller);
   EXPECT_TRUE(speller.CheckedWords().empty());
+}
+
+// ---- Records with an identification, and replacements that no longer fit ----
+
+// text padded to column 66, then the identification in columns 67-80.
+std::string Record(const std::string& text, const std::string& identification) {
+  std::string record = text;
+  record.resize(66, ' ');
+  return record + identification;
+}
+
+struct ReplaceCase {
+  std::string name;
+  std::string record;
+  int column;
+  int length;
+  std::string replacement;
+  std::string after;
+  Lines continuations;
+  int resumeRecord;
+  int resumeColumn;
+};
+
+class ReplaceWordInRecordTest : public ::testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(ReplaceWordInRecordTest, Record) {
+  const ReplaceCase& c = GetParam();
+  const ReplacedRecord r = ReplaceWordInRecord(c.record, c.column, c.length, c.replacement);
+  EXPECT_EQ(r.record, c.after);
+  EXPECT_EQ(r.continuations, c.continuations);
+  EXPECT_EQ(r.resumeRecord, c.resumeRecord);
+  EXPECT_EQ(r.resumeColumn, c.resumeColumn);
+  // The identification stays in columns 67-80.
+  const auto identification = [](const std::string& record) { return record.size() > 66 ? record.substr(66) : ""; };
+  EXPECT_EQ(identification(r.record), identification(c.record));
+  for (const std::string& line : r.continuations) {
+    EXPECT_LE(line.size(), 66u) << line;
+    EXPECT_EQ(line.substr(0, 11), std::string(11, ' ')) << line;
+  }
+}
+
+const std::string kId = "A0510100    12";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplaceWordInRecordTest,
+    ::testing::Values(
+        ReplaceCase{"NoIdentification", "TITLE      Mesurement of cross sections", 12, 10, "Measurement",
+                    "TITLE      Measurement of cross sections", {}, 0, 23},
+        ReplaceCase{"ShorterKeepsTheIdentification", Record("TITLE      Mesurement of cross sections", kId), 26, 5, "CS",
+                    Record("TITLE      Mesurement of CS sections", kId), {}, 0, 28},
+        ReplaceCase{"LongerKeepsTheIdentification", Record("TITLE      Mesurement of cross sections", kId), 12, 10,
+                    "Measurement", Record("TITLE      Measurement of cross sections", kId), {}, 0, 23},
+        ReplaceCase{"LastWordGoesOn", Record("TITLE      Mesurement of neutron capture cross sections for the Fe", kId), 12,
+                    10, "Measurement", Record("TITLE      Measurement of neutron capture cross sections for the", kId),
+                    {"           Fe"}, 0, 23},
+        ReplaceCase{"ReplacementItselfGoesOn",
+                    Record("TITLE      Total capture cross sections of iron and nickel sectons", kId), 60, 7, "sections",
+                    Record("TITLE      Total capture cross sections of iron and nickel", kId), {"           sections"}, 1, 20},
+        // A record of the continuation never starts with "(" in column 12; the pointer stays.
+        ReplaceCase{"ParenthesisInColumn13", "COMMENT   2Mesurement of the yield and the ratio to the know (n,g)", 12, 10,
+                    "Measurement", "COMMENT   2Measurement of the yield and the ratio to the know", {"            (n,g)"}, 0,
+                    23},
+        ReplaceCase{"NoBlankCutsAtColumn66", "SAMPLE     Mesurement-of-the-yield-and-the-ratio-to-the-know-value", 12, 10,
+                    "Measurement", "SAMPLE     Measurement-of-the-yield-and-the-ratio-to-the-know-valu", {"           e"}, 0,
+                    23},
+        ReplaceCase{"TrailingBlanksMakeRoom", "TITLE      Mesurement of cross sections" + std::string(27, ' '), 12, 10,
+                    "Measurement", "TITLE      Measurement of cross sections" + std::string(26, ' '), {}, 0, 23}),
+    [](const ::testing::TestParamInfo<ReplaceCase>& info) { return info.param.name; });
+
+const Lines kIdentified = {
+    Record("ENTRY            12345   20230101", "12345000000001"),                                   // 1
+    Record("SUBENT        12345001   20230101", "12345001000001"),                                   // 2
+    Record("BIB                  2          3", "12345001000002"),                                   // 3
+    Record("TITLE      Mesurement of neutron capture cross sections for the Fe", "12345001000003"),  // 4
+    Record("SAMPLE     Natural iron", "12345001000004"),                                             // 5
+    Record("ENDBIB               2", "12345001000005"),                                              // 6
+    Record("NOCOMMON             0          0", "12345001000006"),                                   // 7
+    Record("ENDSUBENT            5", "12345001099999"),                                              // 8
+    Record("SUBENT        12345002   20230101", "12345002000001"),                                   // 9
+    Record("BIB                  1          1", "12345002000002"),                                   // 10
+    Record("TITLE      Fision yields", "12345002000003"),                                            // 11
+    Record("ENDBIB               1", "12345002000004"),                                              // 12
+    Record("ENDSUBENT            2", "12345002099999"),                                              // 13
+    Record("ENDENTRY             2", "12345000099999"),                                              // 14
+};
+
+TEST(BibSpellWalk, NeverReadsTheIdentification) {
+  MemoryLines lines(kIdentified);
+  ScriptedSpeller speller;
+  SpellCheckBibSections(lines, Scan(lines), speller);
+  const std::vector<std::string> expected = {"Mesurement", "of",  "neutron", "capture", "cross", "sections", "for",
+                                             "the",        "Fe",  "Natural", "iron",    "Fision", "yields"};
+  EXPECT_EQ(speller.CheckedWords(), expected);
+}
+
+TEST(BibSpellWalk, TextThatNoLongerFitsGoesToAContinuationRecord) {
+  MemoryLines lines(kIdentified);
+  lines.SetCaret({11, 14});
+  ScriptedSpeller speller;
+  speller.answers["Mesurement"] = {11, "Measurement"};
+  speller.answers["Fision"] = {7, "Fission"};
+  SpellCheckBibSections(lines, Scan(lines), speller);
+  Lines expected = kIdentified;
+  expected[3] = Record("TITLE      Measurement of neutron capture cross sections for the", "12345001000003");
+  expected.insert(expected.begin() + 4, "           Fe");
+  expected[11] = Record("TITLE      Fission yields", "12345002000003");  // the second subentry, one line down
+  EXPECT_EQ(AllLines(lines), expected);
+  // Every word once: "Fe" on its new record, then the rest of the file.
+  const std::vector<std::string> words = {"Mesurement", "of",  "neutron", "capture", "cross", "sections", "for",
+                                          "the",        "Fe",  "Natural", "iron",    "Fision", "yields"};
+  EXPECT_EQ(speller.CheckedWords(), words);
+  // The caret comes back to its text, one record lower.
+  EXPECT_EQ(lines.GetCaret().line, 12);
+  EXPECT_EQ(lines.GetCaret().column, 14);
+}
+
+TEST(BibSpellWalk, TheWalkGoesOnAfterAReplacementThatMovedOn) {
+  MemoryLines lines(Lines{"SUBENT        12345001   20230101", "BIB                  1          2",
+                          Record("TITLE      Total capture cross sections of iron and nickel sectons", "12345001000003"),
+                          "           and their ratio", "ENDBIB               1", "ENDSUBENT            3"});
+  ScriptedSpeller speller;
+  speller.answers["sectons"] = {8, "sections"};
+  SpellCheckBibSections(lines, Scan(lines), speller);
+  EXPECT_EQ(lines.Line(3), Record("TITLE      Total capture cross sections of iron and nickel", "12345001000003"));
+  EXPECT_EQ(lines.Line(4), "           sections");
+  EXPECT_EQ(lines.Line(5), "           and their ratio");
+  const std::vector<std::string> words = speller.CheckedWords();
+  ASSERT_GE(words.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(words.end() - 4, words.end()),
+            (std::vector<std::string>{"sectons", "and", "their", "ratio"}));
 }
 
 // ---- The free-text frame's walk ----

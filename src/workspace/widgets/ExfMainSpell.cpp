@@ -15,12 +15,13 @@ void TMainFrm::srvChOrfExecute() {
   TPageEditor* editor = ActiveEditor();
   if (editor == nullptr) return;
   QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  const Caret caret = editor->GetCaret();
+  Caret caret = editor->GetCaret();
   editor->SetCaret(caret);  // no selection
   ParseActive();
   try {
     DialogSpeller speller(this, *prompter_, dataModule_);
     SpellCheckBibSections(*editor, Structure(), speller);
+    caret = editor->GetCaret();  // on the same text, when records were inserted above it
   } catch (const std::exception& error) {
     prompter_->ErrorDialog(error.what());
   }

@@ -27,29 +27,12 @@
 #include "dictionary/widgets/DatasetTableModel.h"
 #include "dictionary/widgets/ExfDictBrws.h"
 #include "dictionary/widgets/ExfSrch.h"
+#include "testing/widgets/widget_driving.h"
 
 using namespace quillet;
-
-// Failure messages show the Windows-1251 texts.
-template <>
-char* QTest::toString<std::string>(const std::string& text) {
-  return QTest::toString(ToQt(text));
-}
+using namespace quillet::testing;
 
 namespace {
-
-std::string ArchiveDir() {
-  const char* shared = std::getenv("QUILLET_SHARED_DIR");
-  return std::string(shared != nullptr && *shared != '\0' ? shared : QUILLET_SHARED_DIR) +
-         "/exfor/dictionaries/archive-9129";
-}
-
-template <typename T>
-T* Child(QWidget* parent, const char* name) {
-  T* child = parent->findChild<T*>(QString::fromLatin1(name));
-  if (child == nullptr) qWarning("no child %s", name);
-  return child;
-}
 
 // Clicks a row of a grid as a user would, with the given keys held.
 void ClickRow(QAbstractItemView* grid, int row, Qt::KeyboardModifiers keys = Qt::NoModifier) {
@@ -121,7 +104,7 @@ class DictionaryDialogsTest : public QObject {
   void initTestCase() {
     QVERIFY(dir_.isValid());
     store_ = dir_.filePath(QStringLiteral("d4acc1.sqlite")).toStdString();
-    const ArchiveImportReport report = ImportArchiveDictionaries(ArchiveDir(), store_);
+    const ArchiveImportReport report = ImportRealArchive(store_);
     QVERIFY2(report.ok, report.error.c_str());
   }
 

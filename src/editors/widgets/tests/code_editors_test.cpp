@@ -38,46 +38,14 @@
 #include "editors/widgets/ExfFclFrm.h"
 #include "editors/widgets/ExfTTlFrm.h"
 #include "editors/widgets/PnlFrm.h"
+#include "testing/widgets/widget_driving.h"
 
 using namespace quillet;
-
-// Failure messages show the Windows-1251 texts.
-template <>
-char* QTest::toString<std::string>(const std::string& text) {
-  return QTest::toString(ToQt(text));
-}
+using namespace quillet::testing;
 
 namespace {
 
-std::string ArchiveDir() {
-  const char* shared = std::getenv("QUILLET_SHARED_DIR");
-  return std::string(shared != nullptr && *shared != '\0' ? shared : QUILLET_SHARED_DIR) +
-         "/exfor/dictionaries/archive-9129";
-}
-
-template <typename T>
-T* Child(QObject* parent, const char* name) {
-  T* child = parent->findChild<T*>(QString::fromLatin1(name));
-  if (child == nullptr) qFatal("no child %s", name);
-  return child;
-}
-
-void Click(QObject* parent, const char* button) {
-  QTest::mouseClick(Child<QPushButton>(parent, button), Qt::LeftButton);
-}
-
-// Types into a code list as a user would, after emptying it.
-void Type(QComboBox* list, const QString& text) {
-  list->lineEdit()->clear();
-  QTest::keyClicks(list->lineEdit(), text);
-}
-
-// Chooses an item of a code list by its text, as picking it from the dropped-down list does.
-void Choose(QComboBox* list, const QString& item) {
-  const int index = list->findText(item);
-  if (index < 0) qFatal("no item %s", qPrintable(item));
-  list->setCurrentIndex(index);
-}
+const auto ArchiveDir = RealArchiveDir;
 
 std::vector<std::string> Items(const QComboBox* list) {
   std::vector<std::string> items;
@@ -89,22 +57,6 @@ std::vector<std::string> Texts(const ScriptedPrompter& prompter) {
   std::vector<std::string> texts;
   for (const auto& message : prompter.Messages()) texts.push_back(message.text);
   return texts;
-}
-
-// Runs action on the next modal dialog of type T as soon as it is shown.
-template <typename T>
-void WhenModal(std::function<void(T&)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    if (!QTest::qWaitForWindowExposed(dialog)) qFatal("the dialog is not shown");
-    action(*dialog);
-  });
-  timer->start();
 }
 
 TTtlFr* TextFrameOf(QWidget* dialog) { return Child<TTtlFr>(dialog, "TtlFr"); }

@@ -34,29 +34,16 @@
 #include "editors/widgets/ExfYear.h"
 #include "editors/keyword_insertion.h"
 #include "editors/widgets/PnlFrm.h"
+#include "testing/widgets/widget_driving.h"
 
 using namespace quillet;
+using namespace quillet::testing;
 
 Q_DECLARE_METATYPE(TextLines)
 
 namespace {
 
-std::string ArchiveDir() {
-  const char* shared = std::getenv("QUILLET_SHARED_DIR");
-  return std::string(shared != nullptr && *shared != '\0' ? shared : QUILLET_SHARED_DIR) +
-         "/exfor/dictionaries/archive-9129";
-}
-
-template <typename T>
-T* Child(QObject& parent, const char* name) {
-  T* child = parent.findChild<T*>(QString::fromLatin1(name));
-  if (child == nullptr) qFatal("no child %s", name);
-  return child;
-}
-
-void Click(QObject& parent, const char* button) {
-  QTest::mouseClick(Child<QPushButton>(parent, button), Qt::LeftButton);
-}
+const auto ArchiveDir = RealArchiveDir;
 
 // Types text into a frame's text area at the end, as a user would.
 void TypeInto(TTtlFr& frame, const QString& text) {

@@ -29,6 +29,7 @@
 #include "editors/widgets/KeywordDialog.h"
 #include "editors/keyword_insertion.h"
 #include "editors/widgets/PnlFrm.h"
+#include "testing/widgets/widget_driving.h"
 
 using quillet::CaseRule;
 using quillet::DialogResult;
@@ -45,14 +46,11 @@ using quillet::TTtlFr;
 Q_DECLARE_METATYPE(CaseRule)
 Q_DECLARE_METATYPE(TextLines)
 
-namespace {
+using quillet::testing::Child;
+using quillet::testing::ClickRadio;
+using quillet::testing::WhenModal;
 
-template <typename T>
-T* Child(QObject& parent, const char* name) {
-  T* child = parent.findChild<T*>(QString::fromLatin1(name));
-  if (child == nullptr) qFatal("no child %s", name);
-  return child;
-}
+namespace {
 
 QAction* MenuItem(TTtlFr& frame, const char* name) { return Child<QAction>(*frame.PopupMenu(), name); }
 
@@ -67,27 +65,6 @@ void PlaceCaret(TTtlFr& frame, int position, int anchor = -1) {
   cursor.setPosition(anchor < 0 ? position : anchor);
   if (anchor >= 0) cursor.setPosition(position, QTextCursor::KeepAnchor);
   frame.Editor()->setTextCursor(cursor);
-}
-
-// A click on a radio button's circle, where a user clicks (a button may be wider than its text).
-void ClickRadio(QRadioButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-
-// Runs action on the next modal dialog of type T as soon as it is shown.
-template <typename T>
-void WhenModal(std::function<void(T&)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    if (!QTest::qWaitForWindowExposed(dialog)) qFatal("the dialog is not shown");
-    action(*dialog);
-  });
-  timer->start();
 }
 
 // A keyword editor of the simplest kind: one free-text frame above the panel.

@@ -18,47 +18,18 @@
 #include "help/widgets/ExfHelp.h"
 #include "editors/widgets/InpRgmDlg.h"
 #include "editors/widgets/PnlFrm.h"
+#include "testing/widgets/widget_driving.h"
 
 using quillet::InputOptions;
 using quillet::TInpRgmDlg;
 using quillet::TPnl;
 
+using quillet::testing::Child;
+using quillet::testing::ClickRadio;
+using quillet::testing::WhenModal;
+using quillet::testing::WriteFile;
+
 namespace {
-
-template <typename T>
-T* Child(QObject& parent, const char* name) {
-  T* child = parent.findChild<T*>(QString::fromLatin1(name));
-  if (child == nullptr) qFatal("no child %s", name);
-  return child;
-}
-
-// A click on a radio button's circle, where a user clicks (a button may be wider than its text).
-void ClickRadio(QRadioButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-
-// Runs action on the next modal dialog of type T as soon as it is shown.
-template <typename T>
-void WhenModal(std::function<void(T&)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    if (!QTest::qWaitForWindowExposed(dialog)) qFatal("the dialog is not shown");
-    action(*dialog);
-  });
-  timer->start();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
-  file.write(bytes);
-}
 
 const char* const kOptionButtons[] = {"CrBtn", "EndBtn", "CrSbBtn", "Sb1Btn"};
 

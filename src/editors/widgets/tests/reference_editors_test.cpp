@@ -28,39 +28,12 @@
 #include "editors/widgets/ExfStat.h"
 #include "editors/widgets/ExfTTlFrm.h"
 #include "editors/widgets/PnlFrm.h"
+#include "testing/widgets/widget_driving.h"
 
 using namespace quillet;
+using namespace quillet::testing;
 
 namespace {
-
-std::string ArchiveDir() {
-  const char* shared = std::getenv("QUILLET_SHARED_DIR");
-  return std::string(shared != nullptr && *shared != '\0' ? shared : QUILLET_SHARED_DIR) +
-         "/exfor/dictionaries/archive-9129";
-}
-
-// The child of that name; direct: only among parent's own children (the frames have buttons of
-// the same name inside their sub-frames).
-template <typename T>
-T* Child(QObject* parent, const char* name, bool direct = false) {
-  T* child = parent->findChild<T*>(QString::fromLatin1(name),
-                                   direct ? Qt::FindDirectChildrenOnly : Qt::FindChildrenRecursively);
-  if (child == nullptr) qFatal("no child %s", name);
-  return child;
-}
-
-void Type(QLineEdit* edit, const QString& text) {
-  edit->clear();
-  QTest::keyClicks(edit, text);
-}
-
-void Type(QComboBox* list, const QString& text) { Type(list->lineEdit(), text); }
-
-void Choose(QComboBox* list, const QString& text) {
-  const int index = list->findText(text, Qt::MatchStartsWith);
-  if (index < 0) qFatal("no item %s", qPrintable(text));
-  list->setCurrentIndex(index);
-}
 
 std::vector<std::string> Texts(const ScriptedPrompter& prompter) {
   std::vector<std::string> texts;
@@ -89,7 +62,7 @@ class ReferenceEditorsTest : public QObject {
   void initTestCase() {
     QVERIFY(dir_.isValid());
     store_ = dir_.filePath(QStringLiteral("refs.sqlite")).toStdString();
-    const ArchiveImportReport report = ImportArchiveDictionaries(ArchiveDir(), store_);
+    const ArchiveImportReport report = ImportRealArchive(store_);
     QVERIFY2(report.ok, report.error.c_str());
   }
 
@@ -128,7 +101,7 @@ class ReferenceEditorsTest : public QObject {
 
     // A journal article with a DOI.
     auto* codes = Child<QComboBox>(base, "CmbBx");
-    Choose(codes, QStringLiteral("PR/C - "));
+    ChooseStartingWith(codes, QStringLiteral("PR/C - "));
     QVERIFY(newRecord->isEnabled());
     Type(Child<QLineEdit>(base, "VlEdt"), QStringLiteral("55"));
     Type(Child<QLineEdit>(base, "IssEdt"), QStringLiteral("3"));
@@ -147,7 +120,7 @@ class ReferenceEditorsTest : public QObject {
     QCOMPARE(dialog.Lines().size(), std::size_t{2});
 
     // A report: another type clears every field; a typed code needs the number.
-    Choose(types, QStringLiteral("Report other than"));
+    ChooseStartingWith(types, QStringLiteral("Report other than"));
     QVERIFY(Child<QLineEdit>(base, "YearEdt")->text().isEmpty());
     QVERIFY(codes->currentText().isEmpty());
     QVERIFY(Child<QLineEdit>(base, "NmbEdt")->isEnabled());
@@ -161,7 +134,7 @@ class ReferenceEditorsTest : public QObject {
     QCOMPARE(dialog.Lines().back(), std::string("(R,INDC(NDS)-0195(2),2005)"));
 
     // A thesis: the author in place of the code.
-    Choose(types, QStringLiteral("Thesis"));
+    ChooseStartingWith(types, QStringLiteral("Thesis"));
     QVERIFY(newRecord->isEnabled());
     QVERIFY(!codes->isEnabled());
     Type(Child<QLineEdit>(base, "AuthEdt"), QStringLiteral("Smith"));
@@ -210,11 +183,11 @@ class ReferenceEditorsTest : public QObject {
     QTest::mouseClick(Child<QPushButton>(Child<QWidget>(&dialog, "CdFrm"), "NewBtn"), Qt::LeftButton);
     QCOMPARE(dialog.Lines(), (Lines{"(CURVE)"}));
 
-    Choose(sources, QStringLiteral("FIGURE"));
+    ChooseStartingWith(sources, QStringLiteral("FIGURE"));
     QVERIFY(base->isVisible());
     QVERIFY(number->isVisible());
     number->setValue(3);
-    Choose(Child<QComboBox>(base, "CmbBx"), QStringLiteral("PR/C - "));
+    ChooseStartingWith(Child<QComboBox>(base, "CmbBx"), QStringLiteral("PR/C - "));
     Type(Child<QLineEdit>(base, "VlEdt"), QStringLiteral("55"));
     Type(Child<QLineEdit>(base, "IssEdt"), QStringLiteral("3"));
     Type(Child<QLineEdit>(base, "PgEdt"), QStringLiteral("1234"));
@@ -248,7 +221,7 @@ class ReferenceEditorsTest : public QObject {
     auto* newRecord = Child<QPushButton>(library, "NewBtn");
 
     // Choosing a library fills its date; a typed date overrides it.
-    Choose(Child<QComboBox>(library, "CmbBx"), QStringLiteral("ENDF/B- - "));
+    ChooseStartingWith(Child<QComboBox>(library, "CmbBx"), QStringLiteral("ENDF/B- - "));
     QCOMPARE(Child<QLineEdit>(library, "DtEdt")->text(), QStringLiteral("201301"));
     Type(Child<QLineEdit>(library, "MtrlEdt"), QStringLiteral("2625"));
     Type(Child<QLineEdit>(library, "VrsEdt"), QStringLiteral("VII.1"));
@@ -260,7 +233,7 @@ class ReferenceEditorsTest : public QObject {
     QCOMPARE(Texts(prompter), (Lines{"RELREF Code is empty"}));
     QVERIFY(dialog.Lines().empty());
 
-    Choose(Child<QComboBox>(&dialog, "RelCmbBx"), QStringLiteral("E - "));
+    ChooseStartingWith(Child<QComboBox>(&dialog, "RelCmbBx"), QStringLiteral("E - "));
     QTest::mouseClick(newRecord, Qt::LeftButton);
     QCOMPARE(dialog.Lines(), (Lines{"(E,,A.Smith,3,ENDF/B-VII.1,2625,201112)"}));
 
@@ -287,7 +260,7 @@ class ReferenceEditorsTest : public QObject {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Information Input about Source Reference for Standrad Data"));
     QCOMPARE(dialog.Panel()->ProgramTopic(), QStringLiteral("Monit_Ref"));
     auto* base = Child<QWidget>(&dialog, "RfrnBsFrm");
-    Choose(Child<QComboBox>(base, "CmbBx"), QStringLiteral("PR/C - "));
+    ChooseStartingWith(Child<QComboBox>(base, "CmbBx"), QStringLiteral("PR/C - "));
     Type(Child<QLineEdit>(base, "VlEdt"), QStringLiteral("55"));
     Type(Child<QLineEdit>(base, "PgEdt"), QStringLiteral("1234"));
     Type(Child<QLineEdit>(base, "YearEdt"), QStringLiteral("1997"));
@@ -296,7 +269,7 @@ class ReferenceEditorsTest : public QObject {
     auto* newRecord = Child<QPushButton>(base, "NewBtn", true);
     QTest::mouseClick(newRecord, Qt::LeftButton);
     QCOMPARE(dialog.Lines(), (Lines{"(12345002,A.Smith,J,PR/C,55,1234,1997)"}));
-    Choose(Child<QComboBox>(&dialog, "HdCmbBx"), QStringLiteral("MONIT - "));
+    ChooseStartingWith(Child<QComboBox>(&dialog, "HdCmbBx"), QStringLiteral("MONIT - "));
     QTest::mouseClick(newRecord, Qt::LeftButton);
     QCOMPARE(dialog.Lines().back(), std::string("((MONIT)12345002,A.Smith,J,PR/C,55,1234,1997)"));
     Type(Child<QComboBox>(&dialog, "HdCmbBx"), QStringLiteral("nosuch"));

@@ -20,19 +20,14 @@
 
 #include "core/program_paths.h"
 #include "help/widgets/ExfHelp.h"
+#include "testing/widgets/widget_driving.h"
 
 using quillet::HelpWindow;
 using quillet::THelpSource;
 using quillet::THelpWnd;
+using quillet::testing::WriteFile;
 
 namespace {
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
-  file.write(bytes);
-}
 
 QByteArray Page(const char* title, const char* body) {
   return QByteArray("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"><title>") +

@@ -14,33 +14,10 @@
 #include "editors/widgets/ExfTTlFrm.h"
 #include "spelling/hunspell_speller.h"
 #include "spelling/widgets/ExfSplChck.h"
+#include "testing/widgets/widget_driving.h"
 
 using namespace quillet;
-
-namespace {
-
-// Runs action on the modal "Spell Checker" dialog once it is shown.
-void WhenDialogShows(std::function<void(TSplDlg&)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    auto* dialog = qobject_cast<TSplDlg*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    action(*dialog);
-  });
-  timer->start();
-}
-
-template <typename T>
-T* Child(QWidget& parent, const char* name) {
-  T* child = parent.findChild<T*>(QString::fromLatin1(name));
-  if (child == nullptr) qFatal("missing %s", name);
-  return child;
-}
-
-}  // namespace
+using namespace quillet::testing;
 
 class SpellCheckerDialogTest : public QObject {
   Q_OBJECT
@@ -84,17 +61,17 @@ class SpellCheckerDialogTest : public QObject {
   void ButtonsGiveTheChoices() {
     TSplDlg dialog;
     std::string replaceWith;
-    WhenDialogShows([](TSplDlg& shown) {
+    WhenModal([](TSplDlg& shown) {
       Child<QLineEdit>(shown, "RplcEdt")->setText(QStringLiteral("Measured"));
       Child<QPushButton>(shown, "RplBtn")->click();
     });
     QCOMPARE(dialog.Ask("Mesurement", {"Measurement"}, replaceWith), SpellChoice::Replace);
     QCOMPARE(QString::fromStdString(replaceWith), QStringLiteral("Measured"));
-    WhenDialogShows([](TSplDlg& shown) { Child<QPushButton>(shown, "IgnrBtn")->click(); });
+    WhenModal([](TSplDlg& shown) { Child<QPushButton>(shown, "IgnrBtn")->click(); });
     QCOMPARE(dialog.Ask("Mesurement", {"Measurement"}, replaceWith), SpellChoice::Ignore);
-    WhenDialogShows([](TSplDlg& shown) { Child<QPushButton>(shown, "CancelBtn")->click(); });
+    WhenModal([](TSplDlg& shown) { Child<QPushButton>(shown, "CancelBtn")->click(); });
     QCOMPARE(dialog.Ask("Mesurement", {"Measurement"}, replaceWith), SpellChoice::Cancel);
-    WhenDialogShows([](TSplDlg& shown) { QTest::keyClick(&shown, Qt::Key_Escape); });
+    WhenModal([](TSplDlg& shown) { QTest::keyClick(&shown, Qt::Key_Escape); });
     QCOMPARE(dialog.Ask("Mesurement", {"Measurement"}, replaceWith), SpellChoice::Cancel);
   }
 
@@ -107,7 +84,7 @@ class SpellCheckerDialogTest : public QObject {
     frame.SetLines({"Mesurement of   cross", "sections"});
     frame.show();
     QStringList shownWords;
-    WhenDialogShows([&shownWords](TSplDlg& shown) {
+    WhenModal([&shownWords](TSplDlg& shown) {
       shownWords << Child<QLineEdit>(shown, "ErrEdt")->text();
       Child<QPushButton>(shown, "RplBtn")->click();
     });

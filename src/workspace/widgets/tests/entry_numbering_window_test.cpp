@@ -26,6 +26,7 @@
 #include "workspace/widgets/ExfEntr.h"
 #include "workspace/widgets/ExfMain.h"
 #include "workspace/widgets/PageEditor.h"
+#include "testing/widgets/widget_driving.h"
 
 using namespace quillet;
 
@@ -33,14 +34,7 @@ namespace {
 
 // Runs fill on the next modal dialog once it shows.
 void WithNextDialog(const std::function<void(QWidget*)>& fill) {
-  QTimer::singleShot(0, [fill] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog == nullptr) {
-      WithNextDialog(fill);
-      return;
-    }
-    fill(dialog);
-  });
+  quillet::testing::WhenModal([fill](QWidget& dialog) { fill(&dialog); });
 }
 
 const char* const kFixture[] = {

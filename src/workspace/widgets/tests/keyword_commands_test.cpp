@@ -22,38 +22,10 @@
 #include "editors/widgets/KeywordDialog.h"
 #include "workspace/widgets/ExfMain.h"
 #include "workspace/widgets/PageEditor.h"
+#include "testing/widgets/widget_driving.h"
 
 using namespace quillet;
-
-namespace {
-
-QString Exfor() {
-  const QByteArray env = qgetenv("QUILLET_SHARED_DIR");
-  return (env.isEmpty() ? QStringLiteral(QUILLET_SHARED_DIR) : QString::fromLocal8Bit(env)) + "/exfor";
-}
-
-// Runs work on the next keyword dialog once it shows.
-void OnNextDialog(std::function<void(TKeywordDlg&)> work) {
-  QTimer::singleShot(0, [work] {
-    auto* dialog = qobject_cast<TKeywordDlg*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) {
-      OnNextDialog(work);
-      return;
-    }
-    work(*dialog);
-    // A failed check leaves the dialog open: close it so that the test ends.
-    if (dialog->isVisible()) dialog->QDialog::done(QDialog::Rejected);
-  });
-}
-
-void Click(QWidget& parent, const char* name) {
-  auto* button = parent.findChild<QPushButton*>(QString::fromLatin1(name));
-  QVERIFY2(button != nullptr, name);
-  QVERIFY2(button->isEnabled(), name);
-  button->click();
-}
-
-}  // namespace
+using namespace quillet::testing;
 
 class KeywordCommandsTest : public QObject {
   Q_OBJECT

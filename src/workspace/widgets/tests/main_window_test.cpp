@@ -28,27 +28,12 @@
 #include "workspace/widgets/ExfDicPanel.h"
 #include "workspace/widgets/ExfMain.h"
 #include "workspace/widgets/PageEditor.h"
+#include "testing/widgets/widget_driving.h"
 
 using namespace quillet;
+using namespace quillet::testing;
 
 namespace {
-
-QString Exfor() {
-  const QByteArray env = qgetenv("QUILLET_SHARED_DIR");
-  return (env.isEmpty() ? QStringLiteral(QUILLET_SHARED_DIR) : QString::fromLocal8Bit(env)) + "/exfor";
-}
-
-// Clicks a button of the next modal dialog once it shows.
-void AnswerNextDialog(const QString& button) {
-  QTimer::singleShot(0, [button] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog == nullptr) {
-      AnswerNextDialog(button);
-      return;
-    }
-    if (auto* b = dialog->findChild<QPushButton*>(button)) b->click();
-  });
-}
 
 QStringList TreeCaptions(QTreeWidget* tree) {
   QStringList captions;

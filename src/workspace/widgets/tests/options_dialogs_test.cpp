@@ -20,21 +20,16 @@
 #include "workspace/widgets/EdtSet.h"
 #include "workspace/widgets/ExfAbout.h"
 #include "workspace/widgets/ExfToolDlg.h"
+#include "testing/widgets/widget_driving.h"
 
 using quillet::TAbtDlg;
 using quillet::TEdtSetDlg;
 using quillet::ToolbarFlags;
 using quillet::TSettings;
 using quillet::TToolDlg;
+using quillet::testing::Child;
 
 namespace {
-
-template <typename T>
-T* Child(QWidget& parent, const char* name) {
-  T* child = parent.findChild<T*>(QString::fromLatin1(name));
-  if (child == nullptr) qFatal("no child %s", name);
-  return child;
-}
 
 QRadioButton* SortButton(QWidget& dialog, const char* text) {
   for (QRadioButton* button : Child<QGroupBox>(dialog, "TpSrtGrp")->findChildren<QRadioButton*>())

@@ -25,8 +25,10 @@
 #include "workspace/widgets/ExfFind.h"
 #include "workspace/widgets/ExfMain.h"
 #include "workspace/widgets/PageEditor.h"
+#include "testing/widgets/widget_driving.h"
 
 using namespace quillet;
+using namespace quillet::testing;
 
 namespace {
 
@@ -43,27 +45,6 @@ const std::vector<std::string> kLines = {
     "COMMENT    \xD1\xE5\xF7\xE5\xED\xE8\xE5 \xE4\xE5\xEB\xE5\xED\xE8\xFF cross section",
     "ENDENTRY             1",
 };
-
-// Runs work on the next modal dialog of type T once it shows; the dialog is closed afterwards
-// when work left it open, so that a failed check cannot hang the test.
-template <typename T>
-void OnNextDialog(std::function<void(T&)> work, bool* seen = nullptr) {
-  QTimer::singleShot(0, [work, seen] {
-    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) {
-      OnNextDialog<T>(work, seen);
-      return;
-    }
-    if (seen != nullptr) *seen = true;
-    work(*dialog);
-    if (dialog->isVisible()) dialog->reject();
-  });
-}
-
-template <typename T>
-T* Child(QWidget& parent, const char* name) {
-  return parent.findChild<T*>(QString::fromLatin1(name));
-}
 
 QString Selected(TPageEditor& editor) { return editor.textCursor().selectedText(); }
 

@@ -21,8 +21,10 @@
 #include "workspace/widgets/KeywordDialogs.h"
 #include "workspace/widgets/ExfMain.h"
 #include "workspace/widgets/PageEditor.h"
+#include "testing/widgets/widget_driving.h"
 
 using namespace quillet;
+using namespace quillet::testing;
 
 namespace {
 
@@ -48,22 +50,6 @@ const char* const kSpellEntry =
     "ENDSUBENT            7\r\n"
     "ENDENTRY             2\r\n";
 
-// Answers every "Spell Checker" dialog that shows with answer, until the object is destroyed.
-class DialogAnswerer : public QObject {
- public:
-  explicit DialogAnswerer(std::function<void(TSplDlg&)> answer) : answer_(std::move(answer)) {
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, [this] {
-      auto* dialog = qobject_cast<TSplDlg*>(QApplication::activeModalWidget());
-      if (dialog != nullptr && dialog->isVisible()) answer_(*dialog);
-    });
-    timer->start(10);
-  }
-
- private:
-  std::function<void(TSplDlg&)> answer_;
-};
-
 }  // namespace
 
 class SpellCheckCommandTest : public QObject {
@@ -73,14 +59,14 @@ class SpellCheckCommandTest : public QObject {
   QTemporaryDir dir_;
   ScriptedPrompter prompter_;
 
-  std::unique_ptr<TMainFrm> OpenEntry(QString* path) {
+  std::unique_ptr<TMainFrm> OpenEntry(QString* path, const QByteArray& text = kSpellEntry) {
     SettingsLoadResult loaded = LoadSettings();
     auto window = std::make_unique<TMainFrm>(loaded.Settings, BuildProgramPaths(FromQt(dir_.path())), nullptr);
     window->SetPrompter(prompter_);
     *path = dir_.path() + "/work/12345.exf";
     QFile file(*path);
     if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the entry");
-    file.write(kSpellEntry);
+    file.write(text);
     file.close();
     window->show();
     window->FileOpenAccept({*path});
@@ -105,7 +91,7 @@ class SpellCheckCommandTest : public QObject {
     QVERIFY(w->Action("srvChOrf")->isEnabled());
     editor->SetCaret({15, 4});
     QStringList shown;
-    DialogAnswerer answerer([&shown](TSplDlg& dialog) {
+    DialogAnswerer<TSplDlg> answerer([&shown](TSplDlg& dialog) {
       shown << dialog.findChild<QLineEdit*>("ErrEdt")->text();
       QCOMPARE(dialog.findChild<QLineEdit*>("RplcEdt")->text(), QStringLiteral("Measurement"));
       dialog.findChild<QPushButton*>("RplBtn")->click();
@@ -130,7 +116,7 @@ class SpellCheckCommandTest : public QObject {
     TPageEditor* editor = w->ActiveEditor();
     QVERIFY(editor != nullptr);
     int dialogs = 0;
-    DialogAnswerer answerer([&dialogs](TSplDlg& dialog) {
+    DialogAnswerer<TSplDlg> answerer([&dialogs](TSplDlg& dialog) {
       ++dialogs;
       dialog.findChild<QPushButton*>("CancelBtn")->click();
     });
@@ -140,6 +126,38 @@ class SpellCheckCommandTest : public QObject {
     QVERIFY(!editor->IsModified());
     QCOMPARE(prompter_.Messages().size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(prompter_.Messages()[0].text), QStringLiteral("Spell Checking is finished"));
+  }
+
+  // Records with their identification in columns 67-80: the identification is never checked and
+  // stays where it is; what no longer fits goes to a continuation record.
+  void replacementKeepsTheIdentification() {
+    const auto record = [](const char* text, const char* identification) {
+      return QByteArray(text).leftJustified(66, ' ') + identification + "\r\n";
+    };
+    const QByteArray entry =
+        record("ENTRY            12345   20230101", "12345000000001") +
+        record("SUBENT        12345001   20230101", "12345001000001") +
+        record("BIB                  1          1", "12345001000002") +
+        record("TITLE      Mesurement of neutron capture cross sections for the Fe", "12345001000003") +
+        record("ENDBIB               1", "12345001000004") + record("NOCOMMON             0          0", "12345001000005") +
+        record("NODATA               0          0", "12345001000006") + record("ENDSUBENT            4", "12345001099999") +
+        record("ENDENTRY             1", "12345099999999");
+    QString path;
+    auto w = OpenEntry(&path, entry);
+    TPageEditor* editor = w->ActiveEditor();
+    QVERIFY(editor != nullptr);
+    QStringList shown;
+    DialogAnswerer<TSplDlg> answerer([&shown](TSplDlg& dialog) {
+      shown << dialog.findChild<QLineEdit*>("ErrEdt")->text();
+      dialog.findChild<QPushButton*>("RplBtn")->click();
+    });
+    w->Action("srvChOrf")->trigger();
+    QCOMPARE(shown, QStringList{"Mesurement"});
+    QCOMPARE(QString::fromStdString(editor->Line(4)),
+             QString::fromLatin1(record("TITLE      Measurement of neutron capture cross sections for the",
+                                        "12345001000003").chopped(2)));
+    QCOMPARE(QString::fromStdString(editor->Line(5)), QStringLiteral("           Fe"));
+    QCOMPARE(QString::fromStdString(editor->Line(6)).left(6), QStringLiteral("ENDBIB"));
   }
 
   void withoutDictionaryTheMessageAndNothingElse() {
@@ -177,7 +195,7 @@ class SpellCheckCommandTest : public QObject {
     frame->SetLines({"Mesurement of (92-U-235)"});
     frame->EnableFrame(true);
     QStringList shown;
-    DialogAnswerer answerer([&shown](TSplDlg& shownDialog) {
+    DialogAnswerer<TSplDlg> answerer([&shown](TSplDlg& shownDialog) {
       shown << shownDialog.findChild<QLineEdit*>("ErrEdt")->text();
       shownDialog.findChild<QPushButton*>("RplBtn")->click();
     });

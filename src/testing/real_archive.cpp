@@ -1,11 +1,9 @@
-#include "real_archive.h"
-
-#include <gtest/gtest.h>
+#include "testing/real_archive.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
+#include <stdexcept>
 
 namespace quillet::testing {
 namespace {
@@ -33,7 +31,7 @@ const RealStore& Real() {
   static const RealStore store = [] {
     RealStore built;
     built.path = MakeTempDir() + "/d4acc1.sqlite";
-    built.report = ImportArchiveDictionaries(RealArchiveDir(), built.path);
+    built.report = ImportRealArchive(built.path);
     return built;
   }();
   return store;
@@ -41,21 +39,24 @@ const RealStore& Real() {
 
 }  // namespace
 
-std::string RealArchiveDir() {
+std::string ExforDir() {
   const char* fromEnvironment = std::getenv("QUILLET_SHARED_DIR");
   const std::string shared = fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : QUILLET_SHARED_DIR;
-  return shared + "/exfor/dictionaries/archive-9129";
+  return shared + "/exfor";
+}
+
+std::string RealArchiveDir() { return ExforDir() + "/dictionaries/archive-9129"; }
+
+ArchiveImportReport ImportRealArchive(const std::string& storePath) {
+  return ImportArchiveDictionaries(RealArchiveDir(), storePath);
 }
 
 const std::string& RealStorePath() { return Real().path; }
 const ArchiveImportReport& RealImportReport() { return Real().report; }
 
 std::string MakeTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quillet-dictionary-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    ADD_FAILURE() << "cannot make a temporary folder";
-    return {};
-  }
+  std::string pattern = (std::filesystem::temp_directory_path() / "quillet-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
   Dirs().dirs.push_back(pattern);
   return pattern;
 }
@@ -63,7 +64,7 @@ std::string MakeTempDir() {
 void WriteFileLines(const std::string& path, const std::vector<std::string>& lines) {
   std::ofstream out(path, std::ios::binary);
   for (const auto& line : lines) out << line << "\r\n";
-  if (!out) ADD_FAILURE() << "cannot write " << path;
+  if (!out) throw std::runtime_error("cannot write " + path);
 }
 
 std::string MasterRecord(const std::string& status, const std::string& date, const std::string& code,
