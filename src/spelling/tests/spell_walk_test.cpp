@@ -299,6 +299,33 @@ TEST(BibSpellWalk, TextThatNoLongerFitsGoesToAContinuationRecord) {
   EXPECT_EQ(lines.GetCaret().column, 14);
 }
 
+// An owner that parses the page again whenever a record is inserted, as the main window does.
+class ReparsingLines : public MemoryLines {
+ public:
+  ReparsingLines(const std::vector<std::string>& lines, std::vector<TSubent>& structure) : MemoryLines(lines), structure_(structure) {}
+  void InsertLineAt(int n, const std::string& text) override {
+    MemoryLines::InsertLineAt(n, text);
+    structure_ = Scan(*this);
+  }
+
+ private:
+  std::vector<TSubent>& structure_;
+};
+
+TEST(BibSpellWalk, StructureParsedAgainDuringTheWalk) {
+  std::vector<TSubent> structure;
+  ReparsingLines lines(kIdentified, structure);
+  structure = Scan(lines);
+  ScriptedSpeller speller;
+  speller.answers["Mesurement"] = {11, "Measurement"};
+  speller.answers["Fision"] = {7, "Fission"};
+  SpellCheckBibSections(lines, structure, speller);
+  EXPECT_EQ(lines.LineCount(), static_cast<int>(kIdentified.size()) + 1);
+  EXPECT_EQ(lines.Line(5), "           Fe");
+  EXPECT_EQ(lines.Line(12), Record("TITLE      Fission yields", "12345002000003"));
+  EXPECT_EQ(speller.CheckedWords().size(), 13u);
+}
+
 TEST(BibSpellWalk, TheWalkGoesOnAfterAReplacementThatMovedOn) {
   MemoryLines lines(Lines{"SUBENT        12345001   20230101", "BIB                  1          2",
                           Record("TITLE      Total capture cross sections of iron and nickel sectons", "12345001000003"),
