@@ -7,6 +7,7 @@
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_dictionaries.h"
+#include "app/cli/cli_reactions.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr Command kCommands[] = {
     {"lookup", quillet::cli::RunLookup, "lookup FILE NNN CODE   Name and statFlag of one code"},
     {"format-keyword", quillet::cli::RunFormatKeyword,
      "format-keyword KEYWORD [--author] [--pointer] [--space]   the records of the text lines on standard input"},
+    {"reactions", quillet::cli::RunReactions, "reactions FILE   every REACTION code of FILE split into SF1-SF9, as JSON"},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -277,3 +277,48 @@ class TempDirCleanup : public ::testing::Environment {
 const auto* const kCleanup = ::testing::AddGlobalTestEnvironment(new TempDirCleanup);
 
 }  // namespace
+
+TEST(CliReactionsTest, PointersAndCombinationsOfARealEntry) {
+  const CliRun run = RunCli("reactions " + Quote((Exfor() / "entries" / "13448.txt").string()));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string& json = run.out;
+  for (const char* piece :
+       {"\"subentry\": \"13448002\",\n    \"pointer\": \"1\",\n    \"code\": "
+        "\"(((92-U-235(N,F)ELEM/MASS,CUM,FY,,FST)/(92-U-235(N,F)42-MO-99,CUM,FY,,FST))//"
+        "((92-U-235(N,F)ELEM/MASS,CUM,FY,,MXW)/(92-U-235(N,F)42-MO-99,CUM,FY,,MXW)))\"",
+        "\"combination\": \"(((1)/(2))//((3)/(4)))\"",
+        "\"pointer\": \"2\",\n    \"code\": \"(92-U-235(N,F)ELEM/MASS,CUM,FY,,FST)\"",
+        "\"SF1\": \"92-U-235\",\n        \"SF2\": \"N\",\n        \"SF3\": \"F\",\n        \"SF4\": \"ELEM/MASS\",\n"
+        "        \"SF5\": \"CUM\",\n        \"SF6\": \"FY\",\n        \"SF7\": \"\",\n        \"SF8\": \"FST\",\n"
+        "        \"SF9\": \"\""})
+    EXPECT_NE(json.find(piece), std::string::npos) << piece;
+}
+
+TEST(CliReactionsTest, UnreadableCodeGivesErrorAndExitOneAfterTheOthers) {
+  const fs::path file = WriteTemp("quillet_cli_reactions.exf",
+                                  "ENTRY            12345   20260101\n"
+                                  "SUBENT        12345002   20260101\n"
+                                  "BIB\n"
+                                  "REACTION  1(94-PU-239(N,F),,SIG)\n"
+                                  "          2(94-PU-239(N,F)\n"
+                                  "          3((94-PU-239(N,F),,SIG)/ (92-U-235(N,F),,SIG))\n"
+                                  "ENDBIB\nNOCOMMON\nNODATA\nENDSUBENT\nENDENTRY\n");
+  const CliRun run = RunCli("reactions " + Quote(file.string()));
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.out.find("\"pointer\": \"1\",\n    \"code\": \"(94-PU-239(N,F),,SIG)\",\n    \"reactions\": ["),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\"pointer\": \"2\",\n    \"code\": \"(94-PU-239(N,F)\",\n    \"error\": \"unbalanced"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\"code\": \"((94-PU-239(N,F),,SIG)/(92-U-235(N,F),,SIG))\""), std::string::npos);
+  EXPECT_NE(run.out.find("\"combination\": \"((1)/(2))\""), std::string::npos);
+}
+
+TEST(CliReactionsTest, MissingFileIsBadInput) {
+  const CliRun run = RunCli("reactions " + Quote((TempDir() / "no such file.exf").string()));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("quillet-cli: "), std::string::npos);
+}
