@@ -1,29 +1,14 @@
 #include "reactions/reaction_lists.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "dictionary/data_module.h"
 #include "dictionary/dictionary_text.h"
+#include "reactions/dataset_rows.h"
 
 namespace quillet {
 
 namespace {
-
-// Calls visit(index) for every row of the dataset that passes the filter (switched on or off as
-// asked, in the given order), opening it for the call when it was closed.
-void ForEachRow(Dataset& dataset, bool filtered, std::string_view order, const std::function<void(int)>& visit) {
-  const bool wasActive = dataset.Active();
-  const bool wasFiltered = dataset.Filtered();
-  if (!wasActive) dataset.Open();
-  if (!dataset.Active()) return;
-  dataset.SetFiltered(filtered);
-  dataset.SetSort(order);
-  for (int i = 0; i < dataset.RecordCount(); ++i) visit(i);
-  dataset.SetSort("");
-  dataset.SetFiltered(wasFiltered);
-  if (!wasActive) dataset.Close();
-}
 
 std::vector<std::string> Names(Dataset& dataset, bool filtered, bool trim = false) {
   std::vector<std::string> names;

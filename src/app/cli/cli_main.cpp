@@ -29,6 +29,8 @@ constexpr Command kCommands[] = {
     {"format-keyword", quillet::cli::RunFormatKeyword,
      "format-keyword KEYWORD [--author] [--pointer] [--space]   the records of the text lines on standard input"},
     {"reactions", quillet::cli::RunReactions, "reactions FILE   every REACTION code of FILE split into SF1-SF9, as JSON"},
+    {"build-reaction-data", quillet::cli::RunBuildReactionData,
+     "build-reaction-data --db FILE --entries DIR --out DIR   the subfield list files and REACSTR from real entries"},
 };
 
 void PrintUsage(std::ostream& out) {

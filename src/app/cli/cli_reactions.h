@@ -14,4 +14,10 @@ inline constexpr int kExitUnreadableCode = 1;
 // {"subentry", "pointer", "code", "error"} for a code that cannot be read.
 int RunReactions(const Arguments& args);
 
+// build-reaction-data --db FILE --entries DIR --out DIR: from the REACTION codes of every entry
+// file (.txt, .exf) of DIR and the dictionaries of the store FILE, writes "allSF3.txt",
+// "allSf7.txt", "allSF5.txt", "allSF6.txt" and "allSF8.txt" into the out folder and the reaction
+// examples into the store's REACSTR; prints what it wrote.
+int RunBuildReactionData(const Arguments& args);
+
 }  // namespace quillet::cli

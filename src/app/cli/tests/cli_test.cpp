@@ -322,3 +322,37 @@ TEST(CliReactionsTest, MissingFileIsBadInput) {
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("quillet-cli: "), std::string::npos);
 }
+
+TEST(CliBuildReactionDataTest, WritesTheListFilesAndTheExamples) {
+  const fs::path store = TempDir() / "reaction_data.sqlite";
+  const fs::path out = TempDir() / "reaction_data_out";
+  const CliRun import = RunCli("import-dictionaries " +
+                               Quote((Exfor() / "dictionaries" / "archive-9129").string()) + " -o " +
+                               Quote(store.string()));
+  ASSERT_EQ(import.status, 0) << import.err;
+  const CliRun run = RunCli("build-reaction-data --db " + Quote(store.string()) + " --entries " +
+                            Quote((Exfor() / "entries").string()) + " --out " + Quote(out.string()));
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* line : {"allSF3.txt: ", "allSf7.txt: ", "allSF5.txt: ", "allSF6.txt: ", "allSF8.txt: ",
+                           "REACSTR: ", " unreadable codes left out"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+  const std::string sf3 = ReadAll(out / "allSF3.txt");
+  EXPECT_EQ(sf3.rfind("*-", 0), 0u) << sf3.substr(0, 40);
+  EXPECT_NE(sf3.find("\r\n*-N\r\n"), std::string::npos);
+  const std::string sf6 = ReadAll(out / "allSF6.txt");
+  EXPECT_NE(sf6.find("\r\nSIG - "), std::string::npos);
+  EXPECT_EQ(run.out.find("REACSTR: 0 rows"), std::string::npos);
+}
+
+TEST(CliBuildReactionDataTest, MissingStoreOrEntriesIsBadInput) {
+  const CliRun noStore = RunCli("build-reaction-data --db " + Quote((TempDir() / "none.sqlite").string()) +
+                                " --entries " + Quote((Exfor() / "entries").string()) + " --out " +
+                                Quote((TempDir() / "x").string()));
+  EXPECT_EQ(noStore.status, 2);
+  EXPECT_NE(noStore.err.find("none.sqlite"), std::string::npos) << noStore.err;
+  const CliRun noEntries =
+      RunCli("build-reaction-data --db x --entries " + Quote((TempDir() / "no folder").string()) + " --out y");
+  EXPECT_EQ(noEntries.status, 2);
+  EXPECT_NE(noEntries.err.find("No folder of entries"), std::string::npos) << noEntries.err;
+  EXPECT_EQ(RunCli("build-reaction-data --db x").status, 2);
+}
