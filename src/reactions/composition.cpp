@@ -112,8 +112,8 @@ std::string NextPointerValue(std::string_view value) {
 bool ProductAvailable(std::string_view incidentCode) { return incidentCode != "0"; }
 
 bool CompactRecordEnabled(const CompactBoxTexts& b) {
-  return !b.Target.empty() && !b.Incident.empty() && !b.Process.empty() &&
-         (!b.ProductEnabled || !b.Product.empty()) && (!b.Parameter.empty() || !b.Quantity.empty());
+  return !b.Target.empty() && !b.Incident.empty() && !b.Process.empty() && (!b.ProductEnabled || !b.Product.empty()) &&
+         (!b.Parameter.empty() || !b.Quantity.empty());
 }
 
 bool HeadAddEnabled(std::string_view target, std::string_view incident, std::string_view process) {

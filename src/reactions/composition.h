@@ -13,7 +13,18 @@
 namespace quillet {
 
 // The subfield boxes of the two frames.
-enum class ReactionBox { Target, Incident, Process, Product, Branch, Parameter, Particle, Modifier, DataType, Quantity };
+enum class ReactionBox {
+  Target,
+  Incident,
+  Process,
+  Product,
+  Branch,
+  Parameter,
+  Particle,
+  Modifier,
+  DataType,
+  Quantity
+};
 
 // The compact frame (one box per subfield and one for SF5-SF8 together) or the full frame.
 enum class ReactionFrameKind { Compact, Full };
@@ -50,10 +61,10 @@ class ReactionCodeReader {
 
 // The extracted codes of one reaction.
 struct ReactionFields {
-  std::string SF1, SF2, SF3, SF4;    // target, incident particle, process, product
-  std::string SF5, SF6, SF7, SF8;    // branch, parameter, particle considered, modifier
-  std::string QNT;                   // a Dictionary 236 code: SF5-SF8 with their commas
-  std::string SF9;                   // data type
+  std::string SF1, SF2, SF3, SF4;  // target, incident particle, process, product
+  std::string SF5, SF6, SF7, SF8;  // branch, parameter, particle considered, modifier
+  std::string QNT;                 // a Dictionary 236 code: SF5-SF8 with their commas
+  std::string SF9;                 // data type
 };
 
 // QNT followed by "," SF9 when SF9 is given. QNT is first filled up with commas to its four

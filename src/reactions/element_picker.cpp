@@ -42,10 +42,14 @@ int MassNumber(std::string_view code) {
 
 PickerParts PartsOfMode(int mode) {
   switch (mode) {
-    case kNuclideFieldMode: return {false, false, false, true, false, true};
-    case kTargetMode: return {true, false, true, true, true, true};
-    case kProductMode: return {true, true, true, true, true, true};
-    default: return {false, false, true, false, false, false};
+    case kNuclideFieldMode:
+      return {false, false, false, true, false, true};
+    case kTargetMode:
+      return {true, false, true, true, true, true};
+    case kProductMode:
+      return {true, true, true, true, true, true};
+    default:
+      return {false, false, true, false, false, false};
   }
 }
 
@@ -55,10 +59,19 @@ std::string_view ElementSymbol(int z) {
 
 const std::vector<ElementButton>& ElementButtons() {
   static const std::vector<ElementButton> buttons = [] {
-    const std::vector<std::vector<int>> rows = {
-        {1, 2},          Range(3, 10),    Range(11, 18), Range(19, 28), Range(29, 36),
-        Range(37, 46),   Range(47, 54),   Join({55, 56, 57}, Range(72, 78)), Range(79, 86),
-        Join({87, 88, 89}, Range(104, 107)), Range(58, 71), Range(90, 103), {0}};
+    const std::vector<std::vector<int>> rows = {{1, 2},
+                                                Range(3, 10),
+                                                Range(11, 18),
+                                                Range(19, 28),
+                                                Range(29, 36),
+                                                Range(37, 46),
+                                                Range(47, 54),
+                                                Join({55, 56, 57}, Range(72, 78)),
+                                                Range(79, 86),
+                                                Join({87, 88, 89}, Range(104, 107)),
+                                                Range(58, 71),
+                                                Range(90, 103),
+                                                {0}};
     std::vector<ElementButton> all;
     for (std::size_t row = 0; row < rows.size(); ++row) {
       for (std::size_t column = 0; column < rows[row].size(); ++column) {

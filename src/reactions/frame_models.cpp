@@ -38,15 +38,25 @@ void CompactReactionFrame::Add(ReactionBox box) {
       if (TargetOpensReaction) piece = "(" + code + "(";
       LastTarget = code;
       break;
-    case ReactionBox::Incident: piece = code + ","; break;
-    case ReactionBox::Process: piece = code; break;
-    case ReactionBox::Product: piece = ")" + code + ","; break;
+    case ReactionBox::Incident:
+      piece = code + ",";
+      break;
+    case ReactionBox::Process:
+      piece = code;
+      break;
+    case ReactionBox::Product:
+      piece = ")" + code + ",";
+      break;
     case ReactionBox::Branch:
     case ReactionBox::Parameter:
     case ReactionBox::Particle:
-    case ReactionBox::Modifier: piece = code + ","; break;
+    case ReactionBox::Modifier:
+      piece = code + ",";
+      break;
     case ReactionBox::Quantity:
-    case ReactionBox::DataType: piece = code + ")"; break;
+    case ReactionBox::DataType:
+      piece = code + ")";
+      break;
   }
   if (!piece.empty()) InsertAtCursor(text_, piece);
   texts_[Index(box)].clear();
@@ -100,7 +110,9 @@ void CompactReactionFrame::AddPointer() {
 FullReactionFrame::FullReactionFrame(const ReactionCodeReader& reader, FrameText& text)
     : reader_(reader), text_(text) {}
 
-void FullReactionFrame::SetBoxText(Box box, std::string text) { texts_[static_cast<std::size_t>(box)] = std::move(text); }
+void FullReactionFrame::SetBoxText(Box box, std::string text) {
+  texts_[static_cast<std::size_t>(box)] = std::move(text);
+}
 
 bool FullReactionFrame::HeadAddEnabled() const {
   return quillet::HeadAddEnabled(BoxText(Box::Target), BoxText(Box::Incident), BoxText(Box::Process));

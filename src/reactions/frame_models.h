@@ -77,8 +77,19 @@ class FullReactionFrame {
  public:
   // The boxes of the frame: SF1-SF4 (head), QntBx and SF9Bx (first page), SF5Bx-SF8Bx and Sf9Bx1
   // (second page).
-  enum class Box { Target, Incident, Process, Product, Quantity, DataType, Branch, Parameter, Particle, Modifier,
-                   DetailDataType };
+  enum class Box {
+    Target,
+    Incident,
+    Process,
+    Product,
+    Quantity,
+    DataType,
+    Branch,
+    Parameter,
+    Particle,
+    Modifier,
+    DetailDataType
+  };
 
   FullReactionFrame(const ReactionCodeReader& reader, FrameText& text);
 
@@ -93,11 +104,11 @@ class FullReactionFrame {
   bool NewRecordEnabled() const { return HeadAddEnabled() && QuantityAddEnabled(); }
   bool NewDetailRecordEnabled() const { return HeadAddEnabled() && DetailAddEnabled(); }
 
-  void AddHead();            // AddLine(ComposeHead()), ClearHead
-  void AddQuantity();        // AppendToLastLine(ComposeQuantity()), ClearQuantity
-  void AddDetail();          // AppendToLastLine(ComposeDetail()), ClearDetail
-  void NewRecord();          // AddLine(ComposeHead() + ComposeQuantity()), ClearHead, ClearQuantity
-  void NewDetailRecord();    // AddLine(ComposeHead() + ComposeDetail()), ClearHead, ClearDetail
+  void AddHead();          // AddLine(ComposeHead()), ClearHead
+  void AddQuantity();      // AppendToLastLine(ComposeQuantity()), ClearQuantity
+  void AddDetail();        // AppendToLastLine(ComposeDetail()), ClearDetail
+  void NewRecord();        // AddLine(ComposeHead() + ComposeQuantity()), ClearHead, ClearQuantity
+  void NewDetailRecord();  // AddLine(ComposeHead() + ComposeDetail()), ClearHead, ClearDetail
   // A new reaction type in the grid: LoadQuantities (the widget refills QntBx), ClearQuantity.
   void ReactionTypeChanged();
 

@@ -24,9 +24,7 @@ std::vector<std::string> ByFrequency(const std::map<std::string, std::size_t>& c
 }
 
 // A list line must not look like a block header of "allSF3.txt".
-bool FitsListFile(const std::string& text) {
-  return !text.empty() && text.find(kBlockHeaderMark) == std::string::npos;
-}
+bool FitsListFile(const std::string& text) { return !text.empty() && text.find(kBlockHeaderMark) == std::string::npos; }
 
 }  // namespace
 

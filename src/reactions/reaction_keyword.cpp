@@ -25,8 +25,8 @@ class KeywordCodeReader {
     codes_.push_back({hasPointer ? std::string(1, pointer) : std::string(), std::string(), index, std::string()});
     const std::size_t start = body.find_first_not_of(' ');
     if (start == std::string::npos || body[start] != '(') {
-      codes_.back().Error = hasPointer ? "no reaction code after pointer " + codes_.back().Pointer
-                                       : "no reaction code in column 12";
+      codes_.back().Error =
+          hasPointer ? "no reaction code after pointer " + codes_.back().Pointer : "no reaction code in column 12";
       return;
     }
     Continue(body, start);

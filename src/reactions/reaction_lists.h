@@ -19,17 +19,17 @@ namespace quillet {
 class TDtMd;
 
 struct ReactionListItems {
-  std::vector<std::string> Target;     // SF1: nuclides, compounds
-  std::vector<std::string> Incident;   // SF2: particles "2", restricted nuclides
-  std::vector<std::string> Process;    // SF3: processes and particles "3" (the full frame: particles
-                                       // first), restricted nuclides, compounds
-  std::vector<std::string> Product;    // SF4: nuclides, compounds
-  std::vector<std::string> Branch;     // SF5: Dictionary 031, names trimmed
-  std::vector<std::string> Parameter;  // SF6: Dictionary 032
-  std::vector<std::string> Particle;   // SF7: particles "7", restricted nuclides
-  std::vector<std::string> Modifier;   // SF8: Dictionary 034
-  std::vector<std::string> DataType;   // SF9: Dictionary 035
-  std::vector<std::string> Quantity;   // the compact frame's SF5-SF8: every code of Dictionary 236
+  std::vector<std::string> Target;         // SF1: nuclides, compounds
+  std::vector<std::string> Incident;       // SF2: particles "2", restricted nuclides
+  std::vector<std::string> Process;        // SF3: processes and particles "3" (the full frame: particles
+                                           // first), restricted nuclides, compounds
+  std::vector<std::string> Product;        // SF4: nuclides, compounds
+  std::vector<std::string> Branch;         // SF5: Dictionary 031, names trimmed
+  std::vector<std::string> Parameter;      // SF6: Dictionary 032
+  std::vector<std::string> Particle;       // SF7: particles "7", restricted nuclides
+  std::vector<std::string> Modifier;       // SF8: Dictionary 034
+  std::vector<std::string> DataType;       // SF9: Dictionary 035
+  std::vector<std::string> Quantity;       // the compact frame's SF5-SF8: every code of Dictionary 236
   std::vector<std::string> IsotopeCodes;   // Dictionary 227 codes, trimmed, in load order
   std::vector<std::string> CompoundCodes;  // Dictionary 209 codes, trimmed
 };

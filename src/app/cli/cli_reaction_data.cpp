@@ -23,7 +23,8 @@ std::vector<fs::path> EntryFiles(const fs::path& dir) {
   std::error_code ec;
   for (const auto& item : fs::directory_iterator(dir, ec)) {
     std::string extension = item.path().extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (item.is_regular_file(ec) && (extension == ".txt" || extension == ".exf")) files.push_back(item.path());
   }
   std::sort(files.begin(), files.end());
@@ -52,7 +53,10 @@ int RunBuildReactionData(const Arguments& args) {
   const std::string usage = "Usage: build-reaction-data --db FILE --entries DIR --out DIR";
   std::string db, entries, out;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string* target = args[i] == "--db" ? &db : args[i] == "--entries" ? &entries : args[i] == "--out" ? &out : nullptr;
+    std::string* target = args[i] == "--db"        ? &db
+                          : args[i] == "--entries" ? &entries
+                          : args[i] == "--out"     ? &out
+                                                   : nullptr;
     if (target == nullptr || i + 1 >= args.size()) return Fail("unexpected argument \"" + args[i] + "\". " + usage);
     *target = args[++i];
   }

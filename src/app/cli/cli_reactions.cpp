@@ -1,7 +1,8 @@
 // quillet-cli reactions FILE: every REACTION code of an EXFOR file as JSON, split into SF1-SF9.
+#include "app/cli/cli_reactions.h"
+
 #include <iostream>
 
-#include "app/cli/cli_reactions.h"
 #include "app/cli/json_writer.h"
 #include "reactions/reaction_keyword.h"
 

@@ -7,8 +7,8 @@
 namespace quillet {
 namespace {
 
-const std::vector<std::string> kIsotopes = {"1-PN-0", "1-H-1", "7-N-0", "26-FE-56", "92-U-235", "92-U-235-M",
-                                           "95-AM-242-G", "95-AM-242-M"};
+const std::vector<std::string> kIsotopes = {"1-PN-0",   "1-H-1",      "7-N-0",       "26-FE-56",
+                                            "92-U-235", "92-U-235-M", "95-AM-242-G", "95-AM-242-M"};
 const std::vector<std::string> kCompounds = {"1-H-D2O", "6-C-CMP"};
 
 struct ExtractCase {
@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExtractCase{"ListItemByCharge", kFull, kByCharge, ReactionBox::Target, "92-U-235 - Uranium 235", "92-U-235"},
         ExtractCase{"TypedLowerCaseIsUpperCased", kFull, kByCharge, ReactionBox::Process, "n+p", "N+P"},
         ExtractCase{"TypedTextIsTrimmed", kCompact, kByCharge, ReactionBox::Parameter, " sig ", "SIG"},
-        ExtractCase{"PartBeforeSeparatorTrimmed", kCompact, kByCharge, ReactionBox::Quantity,
-                    " ,SIG - Cross section", ",SIG"},
+        ExtractCase{"PartBeforeSeparatorTrimmed", kCompact, kByCharge, ReactionBox::Quantity, " ,SIG - Cross section",
+                    ",SIG"},
         ExtractCase{"ByChargeKeepsSymbolMass", kFull, kByCharge, ReactionBox::Target, "U-235", "U-235"},
         ExtractCase{"ByNameFindsTheNuclide", kFull, kByName, ReactionBox::Target, "U-235 - Uranium 235", "92-U-235"},
         ExtractCase{"ByNameTypedText", kCompact, kByName, ReactionBox::Product, "fe-56", "26-FE-56"},
@@ -57,8 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Natural nitrogen, not the pion code that merely contains "N-0".
         ExtractCase{"ByNameWholeSymbolMassFirst", kFull, kByName, ReactionBox::Target, "N-0 - Nitrogen", "7-N-0"},
         ExtractCase{"ByNamePartOfACode", kFull, kByName, ReactionBox::Target, "U-235-", "92-U-235-M"},
-        ExtractCase{"ByNameNuclideListedOnlyByItsIsomers", kFull, kByName, ReactionBox::Product, "AM-242",
-                    "95-AM-242"},
+        ExtractCase{"ByNameNuclideListedOnlyByItsIsomers", kFull, kByName, ReactionBox::Product, "AM-242", "95-AM-242"},
         ExtractCase{"ByNameIsomerItself", kFull, kByName, ReactionBox::Product, "AM-242-M", "95-AM-242-M"},
         ExtractCase{"ByNameNothingFound", kFull, kByName, ReactionBox::Target, "XX-999", "XX-999"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -75,8 +74,7 @@ struct QuantityCase {
   const char* detail;   // rule D
 };
 
-ReactionFields Q(std::string sf5, std::string sf6, std::string sf7, std::string sf8, std::string qnt,
-                 std::string sf9) {
+ReactionFields Q(std::string sf5, std::string sf6, std::string sf7, std::string sf8, std::string qnt, std::string sf9) {
   ReactionFields f;
   f.SF5 = std::move(sf5), f.SF6 = std::move(sf6), f.SF7 = std::move(sf7), f.SF8 = std::move(sf8);
   f.QNT = std::move(qnt), f.SF9 = std::move(sf9);
@@ -95,21 +93,19 @@ TEST_P(QuantityRuleTest, ComposesTheQuantity) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, QuantityRuleTest,
-    ::testing::Values(QuantityCase{"OnlyParameter", Q("", "SIG", "", "", "", ""), ",SIG", ",SIG"},
-                      QuantityCase{"ParameterAndDataType", Q("", "SIG", "", "", "", "EVAL"), ",SIG,,,EVAL",
-                                   ",SIG,,,EVAL"},
-                      QuantityCase{"ModifierWithoutDataType", Q("", "SIG", "", "AV", "", ""), ",SIG,,AV", ",SIG,,AV"},
-                      QuantityCase{"ParticleConsidered", Q("", "DA", "N", "", "", ""), ",DA,N", ",DA,N"},
-                      QuantityCase{"Branch", Q("PAR", "SIG", "", "", "", ""), "PAR,SIG", "PAR,SIG"},
-                      QuantityCase{"AllFive", Q("PAR", "DA", "N", "REL", "", "CALC"), "PAR,DA,N,REL,CALC",
-                                   "PAR,DA,N,REL,CALC"},
-                      QuantityCase{"CombinedQuantityIgnoresSingleBoxes", Q("PAR", "DA", "", "", ",SIG", ""), ",SIG",
-                                   "PAR,DA"},
-                      QuantityCase{"CombinedQuantityOfFourFieldsAndDataType", Q("", "", "", "", "(CUM),FY,,FRC", "CALC"),
-                                   "(CUM),FY,,FRC,CALC", ",,,,CALC"},
-                      // SF9 stands in the ninth subfield: ",SIG" is filled up to SF8 first.
-                      QuantityCase{"CombinedQuantityFilledUpBeforeDataType", Q("", "", "", "", ",SIG", "EVAL"),
-                                   ",SIG,,,EVAL", ",,,,EVAL"}),
+    ::testing::Values(
+        QuantityCase{"OnlyParameter", Q("", "SIG", "", "", "", ""), ",SIG", ",SIG"},
+        QuantityCase{"ParameterAndDataType", Q("", "SIG", "", "", "", "EVAL"), ",SIG,,,EVAL", ",SIG,,,EVAL"},
+        QuantityCase{"ModifierWithoutDataType", Q("", "SIG", "", "AV", "", ""), ",SIG,,AV", ",SIG,,AV"},
+        QuantityCase{"ParticleConsidered", Q("", "DA", "N", "", "", ""), ",DA,N", ",DA,N"},
+        QuantityCase{"Branch", Q("PAR", "SIG", "", "", "", ""), "PAR,SIG", "PAR,SIG"},
+        QuantityCase{"AllFive", Q("PAR", "DA", "N", "REL", "", "CALC"), "PAR,DA,N,REL,CALC", "PAR,DA,N,REL,CALC"},
+        QuantityCase{"CombinedQuantityIgnoresSingleBoxes", Q("PAR", "DA", "", "", ",SIG", ""), ",SIG", "PAR,DA"},
+        QuantityCase{"CombinedQuantityOfFourFieldsAndDataType", Q("", "", "", "", "(CUM),FY,,FRC", "CALC"),
+                     "(CUM),FY,,FRC,CALC", ",,,,CALC"},
+        // SF9 stands in the ninth subfield: ",SIG" is filled up to SF8 first.
+        QuantityCase{"CombinedQuantityFilledUpBeforeDataType", Q("", "", "", "", ",SIG", "EVAL"), ",SIG,,,EVAL",
+                     ",,,,EVAL"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 ReactionFields Reaction(std::string sf1, std::string sf2, std::string sf3, std::string sf4, ReactionFields q) {
@@ -145,8 +141,8 @@ TEST(PointerTest, PrefixOnlyWhenUsed) {
 }
 
 TEST(PointerTest, NextValue) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"1", "2"}, {"8", "9"}, {"9", "9"}, {"A", "A"}, {"", ""}, {"1a", "1a"}, {"-1", "-1"}, {" 1", " 1"}};
+  const std::vector<std::pair<std::string, std::string>> cases = {{"1", "2"}, {"8", "9"},   {"9", "9"},   {"A", "A"},
+                                                                  {"", ""},   {"1a", "1a"}, {"-1", "-1"}, {" 1", " 1"}};
   for (const auto& [value, next] : cases) EXPECT_EQ(NextPointerValue(value), next) << value;
 }
 
@@ -163,8 +159,8 @@ TEST(EnablingTest, CompactNewRecord) {
   };
   const std::vector<Case> cases = {
       {{"26-FE-56", "N", "P", "25-MN-56", "SIG", "", true}, true},
-      {{"26-FE-56", "N", "P", "", "SIG", "", true}, false},     // product box enabled and empty
-      {{"98-CF-252", "0", "F", "", "NU", "", false}, true},     // product box disabled
+      {{"26-FE-56", "N", "P", "", "SIG", "", true}, false},          // product box enabled and empty
+      {{"98-CF-252", "0", "F", "", "NU", "", false}, true},          // product box disabled
       {{"26-FE-56", "N", "P", "25-MN-56", "", ",SIG", true}, true},  // the combined quantity
       {{"26-FE-56", "N", "P", "25-MN-56", "", "", true}, false},     // neither SF6 nor a quantity
       {{"", "N", "P", "25-MN-56", "SIG", "", true}, false},

@@ -83,10 +83,10 @@ TEST_F(ListElementTest, IronInTargetMode) {
   EXPECT_NE(std::find(fe.nuclides.begin(), fe.nuclides.end(), "26-FE-56"), fe.nuclides.end());
   EXPECT_TRUE(fe.compoundsListed);
   for (const std::string& name : fe.compounds) EXPECT_EQ(name.rfind("26-FE-", 0), 0u) << name;
-  const std::int64_t transmitted =
-      std::stoll(std::string(module_.Store()
-                                 ->Query("select count(*) from Dictionary227 where Code like '26-%' and statFlag = 'TRA'")
-                                 .Value(0, 0)));
+  const std::int64_t transmitted = std::stoll(
+      std::string(module_.Store()
+                      ->Query("select count(*) from Dictionary227 where Code like '26-%' and statFlag = 'TRA'")
+                      .Value(0, 0)));
   EXPECT_EQ(static_cast<std::int64_t>(fe.nuclides.size()), transmitted);
 }
 

@@ -124,9 +124,9 @@ TEST_F(CompactFrameTest, AddButtonsBuildTheCodeAtTheCaret) {
   EXPECT_EQ(text.lines, (TextLines{"(92-U-235(N,F)55-CS-137,CUM,FY)"}));
   // The single quantity boxes add their code and a comma, SF9 closes the code.
   text = FrameText{};
-  for (const auto& [box, code] : {std::pair{B::Branch, "PAR"}, std::pair{B::Parameter, "DA"},
-                                  std::pair{B::Particle, "G"}, std::pair{B::Modifier, "REL"},
-                                  std::pair{B::DataType, "CALC"}}) {
+  for (const auto& [box, code] :
+       {std::pair{B::Branch, "PAR"}, std::pair{B::Parameter, "DA"}, std::pair{B::Particle, "G"},
+        std::pair{B::Modifier, "REL"}, std::pair{B::DataType, "CALC"}}) {
     frame.SetBoxText(box, code);
     frame.Add(box);
   }

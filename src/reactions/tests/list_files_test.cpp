@@ -15,9 +15,8 @@ namespace fs = std::filesystem;
 class ListFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("quillet_list_files_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("quillet_list_files_" + std::to_string(getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -61,8 +60,8 @@ TEST_F(ListFileTest, FindsBlocks) {
   const std::vector<Case> cases = {
       {"N", 0, 2, {"EL", "INL"}},
       {"P", 3, 5, {"P", "N+P"}},
-      {"A", 6, 6, {}},      // a header on the last line: an empty block
-      {"G", -1, 77, {}},    // no header: lastLine unchanged
+      {"A", 6, 6, {}},    // a header on the last line: an empty block
+      {"G", -1, 77, {}},  // no header: lastLine unchanged
       {"", -1, 77, {}},
   };
   for (const Case& c : cases) {

@@ -84,8 +84,8 @@ TEST_F(ReactionListsTest, ByNameItemsReadBackAsTheirCodes) {
   ASSERT_EQ(lists.Target.size(), lists.IsotopeCodes.size() + lists.CompoundCodes.size());
   std::size_t wrong = 0;
   for (std::size_t i = 0; i < lists.Target.size(); ++i) {
-    const std::string& expected = i < lists.IsotopeCodes.size() ? lists.IsotopeCodes[i]
-                                                                 : lists.CompoundCodes[i - lists.IsotopeCodes.size()];
+    const std::string& expected =
+        i < lists.IsotopeCodes.size() ? lists.IsotopeCodes[i] : lists.CompoundCodes[i - lists.IsotopeCodes.size()];
     const std::string code = reader.ExtractCode(lists.Target[i], ReactionBox::Target);
     if (code != expected) {
       ++wrong;
@@ -103,7 +103,8 @@ TEST_F(ReactionListsTest, ByNameItemsReadBackAsTheirCodes) {
 TEST_F(ReactionListsTest, QuantitiesOfOneReactionType) {
   const std::vector<std::string> items = QuantityItemsOfType(module_, " CS ");
   ASSERT_FALSE(items.empty());
-  EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const std::string& item) { return item.rfind(",SIG - ", 0) == 0; }));
+  EXPECT_TRUE(
+      std::any_of(items.begin(), items.end(), [](const std::string& item) { return item.rfind(",SIG - ", 0) == 0; }));
   EXPECT_LT(items.size(), static_cast<std::size_t>(module_.Store()->CountRows("Dictionary236")));
   EXPECT_TRUE(QuantityItemsOfType(module_, "NO-SUCH-TYPE").empty());
 }

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <string>
 
 class QGroupBox;
