@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quillet in Release, imports the EXFOR dictionaries into the program folder when the store
-# is missing, and starts the editor. QUILLET_DICTIONARY_ARCHIVE names another archive folder.
+# is missing, builds the reaction builder's list files and examples from the real entries when
+# they are missing, and starts the editor. QUILLET_DICTIONARY_ARCHIVE names another archive folder,
+# QUILLET_REACTION_ENTRIES another folder of entries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,11 +12,29 @@ cmake --build --preset release
 program_dir=build/release/src/app
 store="$program_dir/d4acc1.sqlite"
 archive="${QUILLET_DICTIONARY_ARCHIVE:-../shared/exfor/dictionaries/archive-9129}"
+new_store=no
 if [ ! -f "$store" ]; then
   if [ -f "$archive/DICT_ARC.TOP" ]; then
     "$program_dir/quillet-cli" import-dictionaries "$archive" -o "$store"
+    new_store=yes
   else
     echo "No dictionary archive in $archive: quillet starts without dictionaries." >&2
+  fi
+fi
+
+# The subfield list files beside the program and the reaction examples (REACSTR) of the store.
+entries="${QUILLET_REACTION_ENTRIES:-../shared/exfor/corpus}"
+if [ -f "$store" ]; then
+  missing=$new_store
+  for list in allSF3.txt allSf7.txt allSF5.txt allSF6.txt allSF8.txt; do
+    [ -f "$program_dir/$list" ] || missing=yes
+  done
+  if [ "$missing" = yes ]; then
+    if [ -d "$entries" ]; then
+      "$program_dir/quillet-cli" build-reaction-data --db "$store" --entries "$entries" --out "$program_dir"
+    else
+      echo "No entries in $entries: the reaction builder's search lists stay empty." >&2
+    fi
   fi
 fi
 exec "$program_dir/quillet" "$@"

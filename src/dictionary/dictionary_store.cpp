@@ -233,10 +233,33 @@ std::unique_ptr<StoreWriter> StoreWriter::Create(const std::string& path, std::s
   return writer;
 }
 
+std::unique_ptr<StoreWriter> StoreWriter::OpenExisting(const std::string& path, std::string* error) {
+  // The same checks as for reading: the file exists and holds every table.
+  if (!DictionaryStore::OpenReadOnly(path, error)) return nullptr;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (error != nullptr)
+      *error = "The dictionary store \"" + path + "\" cannot be written: " +
+               (db != nullptr ? sqlite3_errmsg(db) : "out of memory");
+    sqlite3_close(db);
+    return nullptr;
+  }
+  return std::unique_ptr<StoreWriter>(new StoreWriter(db, path));
+}
+
 std::string StoreWriter::InsertRows(const TableDef& table, const std::vector<Row>& rows) {
+  return WriteRows(table, rows, false);
+}
+
+std::string StoreWriter::ReplaceRows(const TableDef& table, const std::vector<Row>& rows) {
+  return WriteRows(table, rows, true);
+}
+
+std::string StoreWriter::WriteRows(const TableDef& table, const std::vector<Row>& rows, bool replace) {
   std::string message;
   if (!Execute(db_, "BEGIN", &message)) return message;
   try {
+    if (replace && !Execute(db_, "DELETE FROM " + QuoteName(table.name), &message)) throw std::runtime_error(message);
     std::string sql = "INSERT INTO " + QuoteName(table.name) + " VALUES (";
     for (std::size_t i = 0; i < table.columns.size(); ++i) sql += i == 0 ? "?" : ", ?";
     sql += ")";

@@ -109,14 +109,21 @@ class StoreWriter {
   using Value = std::optional<std::string>;
   using Row = std::vector<Value>;  // one value per column of the table, in the table's column order
 
+  // Opens an existing store to rewrite one of its tables (the reaction examples of REACSTR).
+  // nullptr and a message when the file is missing or lacks one of the tables.
+  static std::unique_ptr<StoreWriter> OpenExisting(const std::string& path, std::string* error);
+
   // Inserts the rows in order, all or none. Returns an empty string or the error message.
   std::string InsertRows(const TableDef& table, const std::vector<Row>& rows);
+  // Replaces every row of the table by these, all or none (the old rows stay on failure).
+  std::string ReplaceRows(const TableDef& table, const std::vector<Row>& rows);
 
   // Closes the file. Returns an empty string or the error message.
   std::string Close();
 
  private:
   StoreWriter(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+  std::string WriteRows(const TableDef& table, const std::vector<Row>& rows, bool replace);
 
   sqlite3* db_ = nullptr;
   std::string path_;

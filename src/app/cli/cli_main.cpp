@@ -7,6 +7,7 @@
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_dictionaries.h"
+#include "app/cli/cli_reactions.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ constexpr Command kCommands[] = {
      "format-keyword KEYWORD [--author] [--pointer] [--space]   the records of the text lines on standard input"},
     {"rewrite-keywords", quillet::cli::RunRewriteKeywords,
      "rewrite-keywords FILE [--space]   FILE with every BIB keyword read into its dialog text and written back"},
+    {"reactions", quillet::cli::RunReactions, "reactions FILE   every REACTION code of FILE split into SF1-SF9, as JSON"},
+    {"build-reaction-data", quillet::cli::RunBuildReactionData,
+     "build-reaction-data --db FILE --entries DIR --out DIR   the subfield list files and REACSTR from real entries"},
 };
 
 void PrintUsage(std::ostream& out) {

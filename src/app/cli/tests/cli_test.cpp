@@ -409,4 +409,81 @@ TEST(CliRewriteKeywordsTest, WritesEveryKeywordBackWithCrLf) {
             "ENDSUBENT\r\n");
   const CliRun spaced = RunCli("rewrite-keywords --space " + Quote(file.string()));
   EXPECT_NE(spaced.out.find("AUTHOR     (A.B.Smith, C.D.Jones) Compiled (in part)\r\n"), std::string::npos);
+TEST(CliReactionsTest, PointersAndCombinationsOfARealEntry) {
+  const CliRun run = RunCli("reactions " + Quote((Exfor() / "entries" / "13448.txt").string()));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string& json = run.out;
+  for (const char* piece :
+       {"\"subentry\": \"13448002\",\n    \"pointer\": \"1\",\n    \"code\": "
+        "\"(((92-U-235(N,F)ELEM/MASS,CUM,FY,,FST)/(92-U-235(N,F)42-MO-99,CUM,FY,,FST))//"
+        "((92-U-235(N,F)ELEM/MASS,CUM,FY,,MXW)/(92-U-235(N,F)42-MO-99,CUM,FY,,MXW)))\"",
+        "\"combination\": \"(((1)/(2))//((3)/(4)))\"",
+        "\"pointer\": \"2\",\n    \"code\": \"(92-U-235(N,F)ELEM/MASS,CUM,FY,,FST)\"",
+        "\"SF1\": \"92-U-235\",\n        \"SF2\": \"N\",\n        \"SF3\": \"F\",\n        \"SF4\": \"ELEM/MASS\",\n"
+        "        \"SF5\": \"CUM\",\n        \"SF6\": \"FY\",\n        \"SF7\": \"\",\n        \"SF8\": \"FST\",\n"
+        "        \"SF9\": \"\""})
+    EXPECT_NE(json.find(piece), std::string::npos) << piece;
+}
+
+TEST(CliReactionsTest, UnreadableCodeGivesErrorAndExitOneAfterTheOthers) {
+  const fs::path file = WriteTemp("quillet_cli_reactions.exf",
+                                  "ENTRY            12345   20260101\n"
+                                  "SUBENT        12345002   20260101\n"
+                                  "BIB\n"
+                                  "REACTION  1(94-PU-239(N,F),,SIG)\n"
+                                  "          2(94-PU-239(N,F)\n"
+                                  "          3((94-PU-239(N,F),,SIG)/ (92-U-235(N,F),,SIG))\n"
+                                  "ENDBIB\nNOCOMMON\nNODATA\nENDSUBENT\nENDENTRY\n");
+  const CliRun run = RunCli("reactions " + Quote(file.string()));
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.out.find("\"pointer\": \"1\",\n    \"code\": \"(94-PU-239(N,F),,SIG)\",\n    \"reactions\": ["),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\"pointer\": \"2\",\n    \"code\": \"(94-PU-239(N,F)\",\n    \"error\": \"unbalanced"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\"code\": \"((94-PU-239(N,F),,SIG)/(92-U-235(N,F),,SIG))\""), std::string::npos);
+  EXPECT_NE(run.out.find("\"combination\": \"((1)/(2))\""), std::string::npos);
+}
+
+TEST(CliReactionsTest, MissingFileIsBadInput) {
+  const CliRun run = RunCli("reactions " + Quote((TempDir() / "no such file.exf").string()));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("quillet-cli: "), std::string::npos);
+}
+
+TEST(CliBuildReactionDataTest, WritesTheListFilesAndTheExamples) {
+  const fs::path store = TempDir() / "reaction_data.sqlite";
+  const fs::path out = TempDir() / "reaction_data_out";
+  const CliRun import = RunCli("import-dictionaries " +
+                               Quote((Exfor() / "dictionaries" / "archive-9129").string()) + " -o " +
+                               Quote(store.string()));
+  ASSERT_EQ(import.status, 0) << import.err;
+  const CliRun run = RunCli("build-reaction-data --db " + Quote(store.string()) + " --entries " +
+                            Quote((Exfor() / "entries").string()) + " --out " + Quote(out.string()));
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* line : {"allSF3.txt: ", "allSf7.txt: ", "allSF5.txt: ", "allSF6.txt: ", "allSF8.txt: ",
+                           "REACSTR: ", " unreadable codes left out"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+  const std::string sf3 = ReadAll(out / "allSF3.txt");
+  EXPECT_EQ(sf3.rfind("*-", 0), 0u) << sf3.substr(0, 40);
+  EXPECT_NE(sf3.find("\r\n*-N\r\n"), std::string::npos);
+  const std::string sf6 = ReadAll(out / "allSF6.txt");
+  EXPECT_NE(sf6.find("\r\nSIG - "), std::string::npos);
+  EXPECT_EQ(run.out.find("REACSTR: 0 rows"), std::string::npos);
+}
+
+TEST(CliBuildReactionDataTest, MissingStoreOrEntriesIsBadInput) {
+  const CliRun noStore = RunCli("build-reaction-data --db " + Quote((TempDir() / "none.sqlite").string()) +
+                                " --entries " + Quote((Exfor() / "entries").string()) + " --out " +
+                                Quote((TempDir() / "x").string()));
+  EXPECT_EQ(noStore.status, 2);
+  EXPECT_NE(noStore.err.find("none.sqlite"), std::string::npos) << noStore.err;
+  const CliRun noEntries =
+      RunCli("build-reaction-data --db x --entries " + Quote((TempDir() / "no folder").string()) + " --out y");
+  EXPECT_EQ(noEntries.status, 2);
+  EXPECT_NE(noEntries.err.find("No folder of entries"), std::string::npos) << noEntries.err;
+  EXPECT_EQ(RunCli("build-reaction-data --db x").status, 2);
 }

@@ -1,0 +1,186 @@
+#include "reactions/frame_models.h"
+
+namespace quillet {
+
+// ---- The compact frame ----
+
+CompactReactionFrame::CompactReactionFrame(const ReactionCodeReader& reader, FrameText& text)
+    : reader_(reader), text_(text) {}
+
+void CompactReactionFrame::SetBoxText(ReactionBox box, std::string text) {
+  texts_[Index(box)] = std::move(text);
+  if (box == ReactionBox::Incident) CheckIncident();
+}
+
+bool CompactReactionFrame::NewRecordEnabled() const {
+  return CompactRecordEnabled({BoxText(ReactionBox::Target), BoxText(ReactionBox::Incident),
+                               BoxText(ReactionBox::Process), BoxText(ReactionBox::Product),
+                               BoxText(ReactionBox::Parameter), BoxText(ReactionBox::Quantity), productEnabled_});
+}
+
+void CompactReactionFrame::CheckIncident() {
+  const std::string& incident = BoxText(ReactionBox::Incident);
+  if (incident.empty()) return;
+  const bool available = ProductAvailable(reader_.ExtractCode(incident, ReactionBox::Incident));
+  if (available != productEnabled_) EnableProduct(available);
+}
+
+void CompactReactionFrame::EnableProduct(bool on) {
+  productEnabled_ = on;
+  if (!on) texts_[Index(ReactionBox::Product)].clear();
+}
+
+void CompactReactionFrame::Add(ReactionBox box) {
+  const std::string code = reader_.ExtractCode(BoxText(box), box);
+  std::string piece;
+  switch (box) {
+    case ReactionBox::Target:
+      if (TargetOpensReaction) piece = "(" + code + "(";
+      LastTarget = code;
+      break;
+    case ReactionBox::Incident:
+      piece = code + ",";
+      break;
+    case ReactionBox::Process:
+      piece = code;
+      break;
+    case ReactionBox::Product:
+      piece = ")" + code + ",";
+      break;
+    case ReactionBox::Branch:
+    case ReactionBox::Parameter:
+    case ReactionBox::Particle:
+    case ReactionBox::Modifier:
+      piece = code + ",";
+      break;
+    case ReactionBox::Quantity:
+    case ReactionBox::DataType:
+      piece = code + ")";
+      break;
+  }
+  if (!piece.empty()) InsertAtCursor(text_, piece);
+  texts_[Index(box)].clear();
+  if (box == ReactionBox::Incident) CheckIncident();
+}
+
+ReactionFields CompactReactionFrame::Fields() const {
+  auto code = [this](ReactionBox box) { return reader_.ExtractCode(BoxText(box), box); };
+  ReactionFields f;
+  f.SF1 = code(ReactionBox::Target);
+  f.SF2 = code(ReactionBox::Incident);
+  f.SF3 = code(ReactionBox::Process);
+  f.SF4 = code(ReactionBox::Product);
+  f.SF5 = code(ReactionBox::Branch);
+  f.SF6 = code(ReactionBox::Parameter);
+  f.SF7 = code(ReactionBox::Particle);
+  f.SF8 = code(ReactionBox::Modifier);
+  f.QNT = code(ReactionBox::Quantity);
+  f.SF9 = code(ReactionBox::DataType);
+  return f;
+}
+
+void CompactReactionFrame::NewRecord() {
+  AddLine(text_.lines, PointerPrefix(pointerUse_, pointerValue_) + "(" + ComposeReaction() + ")");
+  ClearInputs();
+}
+
+void CompactReactionFrame::ClearInputs() {
+  for (std::string& text : texts_) text.clear();
+}
+
+void CompactReactionFrame::SetPointerUse(bool on) {
+  pointerUse_ = on;
+  pointerControlsEnabled_ = on;
+}
+
+void CompactReactionFrame::SetPointerValue(std::string value) {
+  pointerValue_ = std::move(value);
+  if (pointerUse_) pointerAddEnabled_ = !pointerValue_.empty();
+}
+
+void CompactReactionFrame::AddPointer() {
+  const int caret = text_.caret;
+  AddLine(text_.lines, pointerValue_);
+  text_.caret = caret + static_cast<int>(pointerValue_.size());
+  pointerValue_ = NextPointerValue(pointerValue_);
+}
+
+// ---- The full frame ----
+
+FullReactionFrame::FullReactionFrame(const ReactionCodeReader& reader, FrameText& text)
+    : reader_(reader), text_(text) {}
+
+void FullReactionFrame::SetBoxText(Box box, std::string text) {
+  texts_[static_cast<std::size_t>(box)] = std::move(text);
+}
+
+bool FullReactionFrame::HeadAddEnabled() const {
+  return quillet::HeadAddEnabled(BoxText(Box::Target), BoxText(Box::Incident), BoxText(Box::Process));
+}
+bool FullReactionFrame::QuantityAddEnabled() const { return quillet::QuantityAddEnabled(BoxText(Box::Quantity)); }
+bool FullReactionFrame::DetailAddEnabled() const { return quillet::DetailAddEnabled(BoxText(Box::Parameter)); }
+
+ReactionFields FullReactionFrame::Fields() const {
+  auto code = [this](Box box, ReactionBox as) { return reader_.ExtractCode(BoxText(box), as); };
+  ReactionFields f;
+  f.SF1 = code(Box::Target, ReactionBox::Target);
+  f.SF2 = code(Box::Incident, ReactionBox::Incident);
+  f.SF3 = code(Box::Process, ReactionBox::Process);
+  f.SF4 = code(Box::Product, ReactionBox::Product);
+  f.QNT = code(Box::Quantity, ReactionBox::Quantity);
+  f.SF5 = code(Box::Branch, ReactionBox::Branch);
+  f.SF6 = code(Box::Parameter, ReactionBox::Parameter);
+  f.SF7 = code(Box::Particle, ReactionBox::Particle);
+  f.SF8 = code(Box::Modifier, ReactionBox::Modifier);
+  return f;
+}
+
+std::string FullReactionFrame::ComposeHead() const {
+  return quillet::ComposeHead(PointerPrefix(pointerUse_, pointerValue_), Fields());
+}
+
+std::string FullReactionFrame::ComposeQuantity() const {
+  ReactionFields f = Fields();
+  f.SF9 = reader_.ExtractCode(BoxText(Box::DataType), ReactionBox::DataType);
+  return quillet::ComposeQuantity(f);
+}
+
+std::string FullReactionFrame::ComposeDetail() const {
+  ReactionFields f = Fields();
+  f.SF9 = reader_.ExtractCode(BoxText(Box::DetailDataType), ReactionBox::DataType);
+  return quillet::ComposeDetail(f);
+}
+
+void FullReactionFrame::Clear(std::initializer_list<Box> boxes) {
+  for (Box box : boxes) texts_[static_cast<std::size_t>(box)].clear();
+}
+
+void FullReactionFrame::AddHead() {
+  AddLine(text_.lines, ComposeHead());
+  Clear({Box::Target, Box::Incident, Box::Process, Box::Product});
+}
+
+void FullReactionFrame::AddQuantity() {
+  AppendToLastLine(text_.lines, ComposeQuantity(), false, true);
+  Clear({Box::Quantity, Box::DataType});
+}
+
+void FullReactionFrame::AddDetail() {
+  AppendToLastLine(text_.lines, ComposeDetail(), false, true);
+  Clear({Box::Branch, Box::Parameter, Box::Particle, Box::Modifier, Box::DetailDataType});
+}
+
+void FullReactionFrame::NewRecord() {
+  AddLine(text_.lines, ComposeHead() + ComposeQuantity());
+  Clear({Box::Target, Box::Incident, Box::Process, Box::Product, Box::Quantity, Box::DataType});
+}
+
+void FullReactionFrame::NewDetailRecord() {
+  AddLine(text_.lines, ComposeHead() + ComposeDetail());
+  Clear({Box::Target, Box::Incident, Box::Process, Box::Product, Box::Branch, Box::Parameter, Box::Particle,
+         Box::Modifier, Box::DetailDataType});
+}
+
+void FullReactionFrame::ReactionTypeChanged() { Clear({Box::Quantity, Box::DataType}); }
+
+}  // namespace quillet
