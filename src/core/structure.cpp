@@ -13,8 +13,6 @@ struct MalformedTable {};
 
 enum class DataState { None, Headings, Units, Lines };
 
-int LinesPerRowFor(int fields) { return fields <= 0 ? 1 : (fields - 1) / 6 + 1; }
-
 // Appends the information of a BIB line (columns 11-66) to a keyword's running text.
 class ContinuedText {
  public:
@@ -242,6 +240,8 @@ class StructureScanner {
 };
 
 }  // namespace
+
+int LinesPerRowFor(int fields) { return fields <= 0 ? 1 : (fields - 1) / 6 + 1; }
 
 std::vector<TSubent> ParseStructure(const EditorLines& lines, const KeywordCodes& keywords) {
   return StructureScanner(lines, keywords).Run();

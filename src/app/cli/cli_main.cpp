@@ -7,6 +7,7 @@
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_dictionaries.h"
+#include "app/cli/cli_table.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ constexpr Command kCommands[] = {
     {"lookup", quillet::cli::RunLookup, "lookup FILE NNN CODE   Name and statFlag of one code"},
     {"format-keyword", quillet::cli::RunFormatKeyword,
      "format-keyword KEYWORD [--author] [--pointer] [--space]   the records of the text lines on standard input"},
+    {"table", quillet::cli::RunTable, "table FILE NNN   the data table of subentry NNN, tab-separated"},
+    {"rewrite-tables", quillet::cli::RunRewriteTables, "rewrite-tables FILE   FILE with every table written back"},
 };
 
 void PrintUsage(std::ostream& out) {
