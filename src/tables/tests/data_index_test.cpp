@@ -12,7 +12,7 @@ using table_pages::Right;
 
 std::vector<std::string> Subentry(const std::string& number, bool withData) {
   std::vector<std::string> lines = {Left({"SUBENT", number}), Left({"BIB"}),
-                                    Left({"REACTION", "(1-H-1(N,G)2-H-2,,SIG)"}), "           continued",
+                                    "REACTION   (1-H-1(N,G)2-H-2,,SIG)", "           continued",
                                     Left({"STATUS", "(TABLE)"}), Left({"ENDBIB"}), Left({"NOCOMMON"})};
   if (withData) {
     for (const auto& l : {"DATA       " + Right({"7", "2"}), Left({"A", "B", "C", "D", "E", "F"}), Left({"G"}),
@@ -53,7 +53,7 @@ TEST(DataIndexTest, TablesAndNoSubentRecordsInFileOrder) {
 // A history text that mentions NOSUBENT is no NOSUBENT record.
 TEST(DataIndexTest, TheWordNoSubentInTextIsNotARecord) {
   std::vector<std::string> lines = Subentry("12345001", false);
-  lines.insert(lines.begin() + 2, Left({"HISTORY", "(20231201U) Subentries replaced by NOSUBENT."}));
+  lines.insert(lines.begin() + 2, "HISTORY    (20231201U) Subentries replaced by NOSUBENT.");
   EXPECT_TRUE(BuildDataIndex(MemoryLines(lines)).empty());
 }
 
