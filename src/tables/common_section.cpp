@@ -80,14 +80,13 @@ bool WriteCommonSection(EditorLines& lines, const TCommonTable& table, CommonInp
     case CommonInputMode::Replace:
     case CommonInputMode::AddColumns:
       if (!target.HasCommon || LineKey(lines.Line(target.CommonLine)) != "COMMON") return false;
-      lines.DeleteLines(target.CommonLine, CommonSectionLength(lines, target, table.ReadLinesPerRow));
-      before = target.CommonLine;
-      break;
+      ReplaceRecords(lines, target.CommonLine, CommonSectionLength(lines, target, table.ReadLinesPerRow),
+                     CommonSectionRecords(table));
+      return true;
     case CommonInputMode::ReplaceNoCommon:
       if (target.CommonLine <= 0 || LineKey(lines.Line(target.CommonLine)) != "NOCOMMON") return false;
-      lines.DeleteLines(target.CommonLine, 1);
-      before = target.CommonLine;
-      break;
+      ReplaceRecords(lines, target.CommonLine, 1, CommonSectionRecords(table));
+      return true;
     case CommonInputMode::AfterBib:
       before = target.EndBibLine > 0 ? target.EndBibLine + 1 : lines.LineCount();
       break;

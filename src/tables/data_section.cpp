@@ -88,6 +88,18 @@ void InsertRecords(EditorLines& lines, int before, const std::vector<std::string
   for (const std::string& record : records) lines.InsertLineAt(before++, record);
 }
 
+void ReplaceRecords(EditorLines& lines, int first, int count, const std::vector<std::string>& records) {
+  const int shared = std::min(count, static_cast<int>(records.size()));
+  for (int i = 0; i < shared; ++i)
+    if (lines.Line(first + i) != records[static_cast<std::size_t>(i)])
+      lines.ReplaceLine(first + i, records[static_cast<std::size_t>(i)]);
+  if (count > shared) {
+    lines.DeleteLines(first + shared, count - shared);
+  } else {
+    InsertRecords(lines, first + shared, std::vector<std::string>(records.begin() + shared, records.end()));
+  }
+}
+
 int EndOfFileDataLine(const EditorLines& lines) {
   const int n = lines.LineCount();
   auto key = [&](int line) { return LineKey(lines.Line(line)); };
@@ -114,8 +126,7 @@ bool WriteDataSection(EditorLines& lines, const TDataSheet& sheet, DataInputMode
       } else {
         return false;
       }
-      lines.DeleteLines(target.DataLine, count);
-      InsertRecords(lines, target.DataLine, DataSectionRecords(sheet));
+      ReplaceRecords(lines, target.DataLine, count, DataSectionRecords(sheet));
       return true;
     }
     case DataInputMode::AddWithTitles:

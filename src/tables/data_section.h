@@ -51,5 +51,8 @@ bool WriteDataSection(EditorLines& lines, const TDataSheet& sheet, DataInputMode
 
 // Inserts the records before line `before`, in order.
 void InsertRecords(EditorLines& lines, int before, const std::vector<std::string>& records);
+// The count lines from first replaced by the records: lines are replaced in place as far as both
+// go, and only the difference is inserted or deleted, so that a large table is written quickly.
+void ReplaceRecords(EditorLines& lines, int first, int count, const std::vector<std::string>& records);
 
 }  // namespace quillet

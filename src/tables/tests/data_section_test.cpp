@@ -187,6 +187,29 @@ TEST(WriteDataSectionTest, NewSectionWithoutEndSubentGoesBeforeTheCursorLine) {
   EXPECT_EQ(page.Lines()[9], "x");
 }
 
+struct ReplaceRecordsCase {
+  const char* name;
+  int count;
+  std::vector<std::string> records;
+  std::vector<std::string> result;
+};
+
+class ReplaceRecordsTest : public ::testing::TestWithParam<ReplaceRecordsCase> {};
+
+TEST_P(ReplaceRecordsTest, GivesTheSameTextAsDeleteAndInsert) {
+  MemoryLines page({"a", "b", "c", "d", "e"});
+  ReplaceRecords(page, 2, GetParam().count, GetParam().records);
+  EXPECT_EQ(page.Lines(), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplaceRecordsTest,
+    ::testing::Values(ReplaceRecordsCase{"Fewer", 3, {"x"}, {"a", "x", "e"}},
+                      ReplaceRecordsCase{"More", 1, {"x", "y", "z"}, {"a", "x", "y", "z", "c", "d", "e"}},
+                      ReplaceRecordsCase{"Same", 2, {"b", "y"}, {"a", "b", "y", "d", "e"}},
+                      ReplaceRecordsCase{"None", 2, {}, {"a", "d", "e"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct EndOfFileCase {
   const char* name;
   std::vector<std::string> lines;
