@@ -13,8 +13,6 @@ struct MalformedTable {};
 
 enum class DataState { None, Headings, Units, Lines };
 
-int LinesPerRowFor(int fields) { return fields <= 0 ? 1 : (fields - 1) / 6 + 1; }
-
 // The records that end a BIB section that has no ENDBIB: those of the sections after it. They are
 // never keywords.
 bool LeavesBib(const std::string& key) {
@@ -253,6 +251,8 @@ class StructureScanner {
 };
 
 }  // namespace
+
+int LinesPerRowFor(int fields) { return fields <= 0 ? 1 : (fields - 1) / 6 + 1; }
 
 std::vector<TSubent> ParseStructure(const EditorLines& lines, const KeywordCodes& keywords) {
   return StructureScanner(lines, keywords).Run();

@@ -51,6 +51,9 @@ struct TSubent {
   bool ScanStopped = false;
 };
 
+// Records of a table of `fields` columns per row: (fields - 1) div 6 + 1, at least 1.
+int LinesPerRowFor(int fields);
+
 // Scans every line of the page. A subentry ends at its ENDSUBENT, and also (its ENDSUBENT missing)
 // at an ENTRY, ENDENTRY or ENDTRANS record: lines after those never belong to it. A malformed table (more than 18 headings or units, a DATA record
 // whose field count is outside -128..127) ends the scan at that line; what was built is kept.

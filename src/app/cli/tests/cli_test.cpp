@@ -363,6 +363,67 @@ TEST(CliHostileInputTest, ADamagedStoreIsReportedAsDamaged) {
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("is damaged"), std::string::npos) << run.err;
   }
+const char kSmallTable[] =
+    "ENTRY            12345   20260101\n"
+    "SUBENT        12345002   20260101\n"
+    "BIB\nREACTION   (1-H-1(N,EL),,SIG)\nENDBIB\nNOCOMMON\n"
+    "DATA                 2          2\n"
+    "EN         DATA\nMEV        B\n"
+    " 1.5    -3  7\n"
+    "        1.0        2.0        3.0 66666666666012345002    9\n"
+    "ENDDATA              4          0\nENDSUBENT\n"
+    "SUBENT        12345003   20260101\nBIB\nENDBIB\nNOCOMMON\nNODATA\nENDSUBENT\nENDENTRY\n";
+
+TEST(CliTableTest, PrintsTheSheetTabSeparated) {
+  const fs::path file = WriteTemp("quillet_cli_table.exf", kSmallTable);
+  const CliRun run = RunCli("table " + Quote(file.string()) + " 002");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "EN\tDATA\nMEV\tB\n1.5E-3\t7.\n1.0\t2.0\n");
+}
+
+TEST(CliTableTest, RealEntryFirstRowsAsTheFileHoldsThem) {
+  const CliRun run = RunCli("table " + Quote((Exfor() / "entries" / "11448.txt").string()) + " 002");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "EN-MIN\tEN-MAX\tDATA\tDATA-ERR\nKEV\tKEV\tMB\tMB\n500.\t600.\t0.26\t0.05\n");
+}
+
+struct TableFailureCase {
+  const char* name;
+  const char* subentry;
+};
+
+class CliTableFailureTest : public ::testing::TestWithParam<TableFailureCase> {};
+
+TEST_P(CliTableFailureTest, ExitsWithTwo) {
+  const fs::path file = WriteTemp("quillet_cli_table_missing.exf", kSmallTable);
+  const CliRun run = RunCli("table " + Quote(file.string()) + " " + GetParam().subentry);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("quillet-cli: "), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliTableFailureTest,
+                         ::testing::Values(TableFailureCase{"no_such_subentry", "004"},
+                                           TableFailureCase{"no_data_section", "003"},
+                                           TableFailureCase{"missing_number", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliRewriteTablesTest, WritesTheTablesBackAndEverythingElseAsItWas) {
+  const fs::path file = WriteTemp("quillet_cli_rewrite.exf", kSmallTable);
+  const CliRun run = RunCli("rewrite-tables " + Quote(file.string()));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("DATA                 2          2\r\n"
+                         "EN         DATA       \r\n"
+                         "MEV        B          \r\n"
+                         "     1.5E-3         7.\r\n"
+                         "        1.0        2.0\r\n"
+                         "ENDDATA    \r\n"
+                         "ENDSUBENT\r\n"),
+            std::string::npos)
+      << run.out;
+  const std::string rest =
+      "SUBENT        12345003   20260101\r\nBIB\r\nENDBIB\r\nNOCOMMON\r\nNODATA\r\nENDSUBENT\r\nENDENTRY\r\n";
+  EXPECT_TRUE(run.out.ends_with(rest)) << run.out;
 }
 
 // Leaves no files behind.
