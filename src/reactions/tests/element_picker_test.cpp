@@ -7,7 +7,7 @@
 #include <set>
 
 #include "dictionary/data_module.h"
-#include "dictionary/tests/real_archive.h"
+#include "testing/real_archive.h"
 
 namespace quillet {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/text_file.h"
 #include "dictionary/data_module.h"
 #include "dictionary/dictionary_store.h"
-#include "dictionary/tests/real_archive.h"
+#include "testing/real_archive.h"
 #include "reactions/list_files.h"
 #include "reactions/reaction_code.h"
 #include "shared_data.h"
