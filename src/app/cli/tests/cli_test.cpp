@@ -363,6 +363,8 @@ TEST(CliHostileInputTest, ADamagedStoreIsReportedAsDamaged) {
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("is damaged"), std::string::npos) << run.err;
   }
+}
+
 const char kSmallTable[] =
     "ENTRY            12345   20260101\n"
     "SUBENT        12345002   20260101\n"
@@ -470,6 +472,8 @@ TEST(CliRewriteKeywordsTest, WritesEveryKeywordBackWithCrLf) {
             "ENDSUBENT\r\n");
   const CliRun spaced = RunCli("rewrite-keywords --space " + Quote(file.string()));
   EXPECT_NE(spaced.out.find("AUTHOR     (A.B.Smith, C.D.Jones) Compiled (in part)\r\n"), std::string::npos);
+}
+
 TEST(CliReactionsTest, PointersAndCombinationsOfARealEntry) {
   const CliRun run = RunCli("reactions " + Quote((Exfor() / "entries" / "13448.txt").string()));
   ASSERT_EQ(run.status, 0) << run.err;
