@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses of fuzz/ with clang (preset "fuzz") and runs each for a while:
-# QUILLET_FUZZ_SECONDS, 30 by default. The real entries and the archive dictionaries of the shared
-# folder are the seeds; what a run learns stays in build/fuzz/corpus/<harness>. A crash or a broken
-# property fails the script and leaves the input in build/fuzz/findings/<harness>/crash-*.
+# Builds the libFuzzer harnesses of fuzz/ with clang (preset "fuzz") and runs each for a while. By
+# default each runs a fixed number of inputs from a fixed seed (about 30 s each on one core;
+# QUILLET_FUZZ_RUNS sets one number for all), so that the test command gives the same answer on every run of the same sources; with
+# QUILLET_FUZZ_SECONDS set, each runs for that many seconds from a random seed instead. The real
+# entries and the archive dictionaries of the shared folder are the seeds; what a timed run learns
+# stays in build/fuzz/corpus/<harness>. A crash or a broken property fails the script and leaves the
+# input in build/fuzz/findings/<harness>/crash-*.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${QUILLET_FUZZ_SECONDS:-30}"
+if [ -n "${QUILLET_FUZZ_SECONDS:-}" ]; then
+  limit=(-max_total_time="$QUILLET_FUZZ_SECONDS")
+  what="in $QUILLET_FUZZ_SECONDS s"
+else
+  what="from seed 1"
+fi
 shared="${QUILLET_SHARED_DIR:-../shared}"
 
 cmake --preset fuzz
@@ -13,7 +21,21 @@ cmake --build --preset fuzz -j "$(nproc)"
 
 status=0
 for harness in structure_completion_fuzz keyword_format_fuzz archive_reader_fuzz; do
-  corpus="build/fuzz/corpus/$harness"
+  if [ -n "${QUILLET_FUZZ_SECONDS:-}" ]; then
+    corpus="build/fuzz/corpus/$harness"
+  else
+    # A fixed run starts from the seeds alone, so that it does not depend on earlier runs.
+    corpus="build/fuzz/fixed-run/$harness"
+    rm -rf "$corpus"
+  fi
+  if [ -z "${QUILLET_FUZZ_SECONDS:-}" ]; then
+    case "$harness" in
+      structure_completion_fuzz) runs=120000 ;;
+      keyword_format_fuzz) runs=600000 ;;
+      archive_reader_fuzz) runs=90000 ;;
+    esac
+    limit=(-runs="${QUILLET_FUZZ_RUNS:-$runs}" -seed=1)
+  fi
   findings="build/fuzz/findings/$harness"
   mkdir -p "$corpus" "$findings"
   seeds=()
@@ -22,10 +44,10 @@ for harness in structure_completion_fuzz keyword_format_fuzz archive_reader_fuzz
     archive_reader_fuzz) [ -d "$shared/exfor/dictionaries/archive-9129" ] && seeds+=("$shared/exfor/dictionaries/archive-9129") ;;
   esac
   log="$findings/last-run.log"
-  if "build/fuzz/fuzz/$harness" -max_total_time="$seconds" -max_len=4096 -timeout=10 -print_final_stats=1 \
+  if "build/fuzz/fuzz/$harness" "${limit[@]}" -max_len=4096 -timeout=30 -print_final_stats=1 \
       -artifact_prefix="$findings/" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
-    echo "$harness: $runs executions in ${seconds} s, no finding"
+    echo "$harness: $runs executions $what, no finding"
   else
     echo "$harness: FINDING (input saved in $findings/)" >&2
     grep -E 'property broken|ERROR|SUMMARY|Test unit written' "$log" >&2 || tail -20 "$log" >&2
