@@ -57,6 +57,14 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
+QString CopyRealFile(const QString& exforRelative, const QString& target) {
+  QDir().mkpath(QFileInfo(target).absolutePath());
+  QFile::remove(target);
+  if (!QFile::copy(Exfor() + "/" + exforRelative, target)) qFatal("cannot copy %s", qPrintable(exforRelative));
+  QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  return target;
+}
+
 void AnswerNextDialog(const QString& button) {
   WhenModal([button](QWidget& dialog) {
     if (auto* found = dialog.findChild<QPushButton*>(button)) found->click();

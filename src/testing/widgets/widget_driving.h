@@ -64,6 +64,10 @@ void ChooseStartingWith(QComboBox* list, const QString& text);
 // Writes bytes to a file, making its folder first; a failure ends the program.
 void WriteFile(const QString& path, const QByteArray& bytes);
 
+// Copies a file of the shared exfor/ folder (e.g. "entries/12205.txt") to target, making its folder
+// first and leaving it readable and writable by its owner; returns target. A failure ends the program.
+QString CopyRealFile(const QString& exforRelative, const QString& target);
+
 namespace detail {
 
 // The dialog type that a work function takes by reference.

@@ -24,15 +24,12 @@
 #include "workspace/open_files.h"
 #include "workspace/widgets/ExfMain.h"
 #include "workspace/widgets/PageEditor.h"
+#include "testing/widgets/widget_driving.h"
 
 using namespace quillet;
+using namespace quillet::testing;
 
 namespace {
-
-QString Exfor() {
-  const QByteArray env = qgetenv("QUILLET_SHARED_DIR");
-  return (env.isEmpty() ? QStringLiteral(QUILLET_SHARED_DIR) : QString::fromLocal8Bit(env)) + "/exfor";
-}
 
 std::string ReadBytes(const QString& path) { return ReadTextFile(PathFromQt(path)).bytes; }
 
@@ -63,12 +60,7 @@ class FileCommandsWindowTest : public QObject {
 
   // A real entry copied into a folder of the work area under a name.
   QString CopyEntry(const QString& entry, const QString& folder, const QString& name) {
-    QDir().mkpath(work_ + "/" + folder);
-    const QString target = work_ + "/" + folder + "/" + name;
-    QFile::remove(target);
-    QFile::copy(Exfor() + "/entries/" + entry + ".txt", target);
-    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    return target;
+    return CopyRealFile("entries/" + entry + ".txt", work_ + "/" + folder + "/" + name);
   }
 
   QTabWidget* Pages(TMainFrm& w) { return w.findChild<QTabWidget*>(QStringLiteral("PgCntrl")); }

@@ -45,10 +45,7 @@ class KeywordCommandsTest : public QObject {
       return 0;
     };
     window->FillDictionaryPanel();
-    const QString file = dir_.path() + "/" + entry + ".exf";
-    QFile::remove(file);
-    QFile::copy(Exfor() + "/" + folder + "/" + entry + ".txt", file);
-    QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const QString file = CopyRealFile(folder + "/" + entry + ".txt", dir_.path() + "/" + entry + ".exf");
     window->FileOpenAccept({file});
     window->ActLstUpdate();
     return window;

@@ -26,29 +26,10 @@
 #include "workspace/widgets/ExfDicPanel.h"
 #include "workspace/widgets/ExfMain.h"
 #include "workspace/widgets/PageEditor.h"
+#include "testing/widgets/widget_driving.h"
 
 using namespace quillet;
-
-namespace {
-
-QString Exfor() {
-  const QByteArray env = qgetenv("QUILLET_SHARED_DIR");
-  return (env.isEmpty() ? QStringLiteral(QUILLET_SHARED_DIR) : QString::fromLocal8Bit(env)) + "/exfor";
-}
-
-// Runs fill on the next modal dialog once it shows.
-void WithNextDialog(const std::function<void(QWidget*)>& fill) {
-  QTimer::singleShot(0, [fill] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog == nullptr) {
-      WithNextDialog(fill);
-      return;
-    }
-    fill(dialog);
-  });
-}
-
-}  // namespace
+using namespace quillet::testing;
 
 class MainWindowFrameTest : public QObject {
   Q_OBJECT
@@ -66,11 +47,7 @@ class MainWindowFrameTest : public QObject {
   }
 
   QString CopyEntry(const QString& entry) {
-    const QString target = work_ + "/" + entry + ".exf";
-    QFile::remove(target);
-    QFile::copy(Exfor() + "/entries/" + entry + ".txt", target);
-    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    return target;
+    return CopyRealFile("entries/" + entry + ".txt", work_ + "/" + entry + ".exf");
   }
 
  private slots:
@@ -179,10 +156,10 @@ class MainWindowFrameTest : public QObject {
     w->ActLstUpdate();
     QVERIFY(w->Action("PrntStp")->isEnabled());
     QString caption;
-    WithNextDialog([&caption](QWidget* dialog) {
-      caption = dialog->metaObject()->className();
-      if (auto* landscape = dialog->findChild<QRadioButton*>("landscape")) landscape->click();
-      static_cast<QDialog*>(dialog)->accept();
+    WhenModal([&caption](QDialog& dialog) {
+      caption = dialog.metaObject()->className();
+      if (auto* landscape = dialog.findChild<QRadioButton*>("landscape")) landscape->click();
+      dialog.accept();
     });
     w->Action("PrntStp")->trigger();
     QCOMPARE(caption, QStringLiteral("QPageSetupDialog"));
@@ -226,9 +203,9 @@ class MainWindowFrameTest : public QObject {
     QVERIFY(lastMessageNamesTheImport());
     // A free-text keyword needs no store: its current edit opens the dialog.
     bool opened = false;
-    WithNextDialog([&opened](QWidget* dialog) {
+    WhenModal([&opened](QDialog& dialog) {
       opened = true;
-      static_cast<QDialog*>(dialog)->reject();
+      dialog.reject();
     });
     w->ActiveEditor()->SetCaret({8, 14});  // TITLE
     w->Action("inpEdit")->trigger();

@@ -70,11 +70,7 @@ class MainWindowTest : public QObject {
   }
 
   QString CopyEntry(const QString& entry) {
-    const QString target = work_ + "/" + entry + ".exf";
-    QFile::remove(target);
-    QFile::copy(Exfor() + "/entries/" + entry + ".txt", target);
-    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    return target;
+    return CopyRealFile("entries/" + entry + ".txt", work_ + "/" + entry + ".exf");
   }
 
   QTreeWidget* Tree(TMainFrm& w) { return w.findChild<QTreeWidget*>(QStringLiteral("ExfTree")); }
