@@ -8,13 +8,23 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "core/widgets/QtText.h"
 
 namespace quillet {
 
-TInpRgmDlg::TInpRgmDlg(const QString& message, QWidget* parent) : QDialog(parent) {
+TInpRgmDlg::TInpRgmDlg(const QString& message, QWidget* parent)
+    : TInpRgmDlg(QStringLiteral("Input Mode"), message,
+                 {{QStringLiteral("Replace Information"), QStringLiteral("RplBtn")},
+                  {QStringLiteral("Add Information"), QStringLiteral("AddBtn")}},
+                 parent) {}
+
+TInpRgmDlg::TInpRgmDlg(const QString& title, const QString& message, const std::vector<ModeChoice>& choices,
+                       QWidget* parent)
+    : QDialog(parent) {
   setObjectName(QStringLiteral("InpRgmDlg"));
-  setWindowTitle(QStringLiteral("Input Mode"));
+  setWindowTitle(title);
 
   MsgLbl = new QLabel(message);
   MsgLbl->setObjectName(QStringLiteral("MsgLbl"));
@@ -25,17 +35,16 @@ TInpRgmDlg::TInpRgmDlg(const QString& message, QWidget* parent) : QDialog(parent
 
   RgmGrp = new QGroupBox(QStringLiteral("What to Do:"));
   RgmGrp->setObjectName(QStringLiteral("RgmGrp"));
-  RplBtn = new QRadioButton(QStringLiteral("Replace Information"));
-  RplBtn->setObjectName(QStringLiteral("RplBtn"));
-  AddBtn = new QRadioButton(QStringLiteral("Add Information"));
-  AddBtn->setObjectName(QStringLiteral("AddBtn"));
   modes_ = new QButtonGroup(this);
-  modes_->addButton(RplBtn, kReplace);
-  modes_->addButton(AddBtn, kAdd);
-  RplBtn->setChecked(true);
   auto* modes = new QVBoxLayout(RgmGrp);
-  modes->addWidget(RplBtn);
-  modes->addWidget(AddBtn);
+  for (const auto& [caption, name] : choices) {
+    auto* button = new QRadioButton(caption);
+    button->setObjectName(name);
+    modes_->addButton(button, static_cast<int>(choices_.size()));
+    modes->addWidget(button);
+    choices_.push_back(button);
+  }
+  if (!choices_.empty()) choices_.front()->setChecked(true);
 
   OKBtn = new QPushButton(QStringLiteral("OK"));
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
@@ -62,9 +71,18 @@ TInpRgmDlg::TInpRgmDlg(const QString& message, QWidget* parent) : QDialog(parent
 
 QString TInpRgmDlg::Message() const { return MsgLbl->text(); }
 
-int TInpRgmDlg::Choice() const { return modes_->checkedId() == kAdd ? kAdd : kReplace; }
+int TInpRgmDlg::Choice() const { return std::max(modes_->checkedId(), 0); }
 
-void TInpRgmDlg::SetChoice(int mode) { (mode == kAdd ? AddBtn : RplBtn)->setChecked(true); }
+void TInpRgmDlg::SetChoice(int mode) {
+  if (mode >= 0 && mode < static_cast<int>(choices_.size())) choices_[static_cast<std::size_t>(mode)]->setChecked(true);
+}
+
+int TInpRgmDlg::ChooseFrom(const QString& title, const QString& message, const std::vector<ModeChoice>& choices,
+                           QWidget* parent) {
+  TInpRgmDlg dialog(title, message, choices, parent);
+  if (dialog.exec() != QDialog::Accepted) return -1;
+  return dialog.Choice();
+}
 
 int TInpRgmDlg::ChooseInputModeFor(const std::string& message, QWidget* parent) {
   TInpRgmDlg dialog(ToQt(message), parent);

@@ -89,6 +89,8 @@ void TMainFrm::inpEditExecute() {
     case EditTarget::None:
       return;
     case EditTarget::Common:
+      EditCommonSection(plan.subentry);
+      return;
     case EditTarget::Data:
       // The table editors come with the data-table work.
       prompter_->InformDialog("Edit is not provided for this keyword");

@@ -150,6 +150,8 @@ class TMainFrm : public QMainWindow {
   void srvDicBrwsExecute();
   void srvChOrfExecute();
   void inpEditExecute();
+  // The COMMON command and the current edit of a COMMON section (ExfMainCommon.cpp)
+  void inpCommonExecute();
   // Entry number, date, ENTRY title, alteration flags and HISTORY code A (ExfMainEntry.cpp)
   void NmbSetBtnClick();
   void DtSetBtnClick();
@@ -193,6 +195,11 @@ class TMainFrm : public QMainWindow {
   bool InsertFromDialog(const std::string& keyword, const std::vector<std::string>& lines, int option,
                         bool pointerMode, bool authorMode, bool silent, const LineRange& edited,
                         const std::optional<std::vector<std::string>>& given = std::nullopt);
+
+  // The current edit on a COMMON section or NOCOMMON record of that subentry (ExfMainCommon.cpp).
+  void EditCommonSection(int subentry);
+  // Runs write on the active page as one undo step, then scans the page again.
+  bool WriteTable(const std::function<bool(EditorLines& lines)>& write);
 
   // One search of the active page with the last search text and options.
   void SearchActive();
