@@ -88,6 +88,7 @@ TComnFrm::TComnFrm(TDtMd& module, QWidget* parent) : QWidget(parent) {
   value->addWidget(ValLbl);
   value->addWidget(ValEdt, 1);
   inputs->addLayout(value);
+  inputs->addStretch(1);
   // "Value :" lines up with "Heading :" and "Units :".
   ValLbl->setMinimumWidth(HdFrm->findChild<QLabel*>(QStringLiteral("HdLbl"))->sizeHint().width());
 
@@ -102,6 +103,8 @@ TComnFrm::TComnFrm(TDtMd& module, QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(CmnGrp);
+  // Room the owner gives beyond the group's own height stays below it.
+  layout->addStretch(1);
 
   connect(HdFrm, &THdFrm::textsChanged, this, &TComnFrm::UpdateButtons);
   connect(ValEdt, &QLineEdit::textChanged, this, &TComnFrm::UpdateButtons);
@@ -191,6 +194,8 @@ void TComnFrm::ShowGrid() {
     }
   }
   CmnGrd->setCurrentCell(0, grid_.Cursor() - 1);
+  // The empty column of an empty grid is no column to act on.
+  if (!HasColumns()) CmnGrd->clearSelection();
   UpdateButtons();
 }
 
