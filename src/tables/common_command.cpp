@@ -35,6 +35,12 @@ bool WriteCommonFromCommand(EditorLines& lines, const std::vector<TSubent>& sube
   return WriteCommonSection(lines, table, mode, target);
 }
 
+bool CommonSectionEditable(const TSubent& subent, Prompter& prompter) {
+  if (subent.CommonFields <= kMaxTableColumns) return true;
+  prompter.ErrorDialog(kCommonTooWide);
+  return false;
+}
+
 std::vector<TCmnRec> CommonColumnsForEdit(const EditorLines& lines, const TSubent& subent) {
   TCommonTable table;
   if (!subent.HasCommon || subent.CommonFields <= 0 || LineKey(lines.Line(subent.CommonLine)) != "COMMON") return {};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/editor_lines.h"
+#include "core/prompter.h"
 #include "core/structure.h"
 #include "tables/common_section.h"
 
@@ -22,6 +23,12 @@ using ChooseCommonMode = std::function<int()>;
 // currentSubent the index of the current subentry (-1: none). Returns whether the page changed.
 bool WriteCommonFromCommand(EditorLines& lines, const std::vector<TSubent>& subentries, int currentSubent, int option,
                             const std::vector<TCmnRec>& grid, const ChooseCommonMode& chooseMode);
+
+inline constexpr const char* kCommonTooWide = "The COMMON section has more than 18 columns and cannot be edited";
+
+// Whether the current edit can show the subentry's COMMON section: a section whose record
+// declares more than 18 columns cannot be (its columns would be lost on OK); the error says so.
+bool CommonSectionEditable(const TSubent& subent, Prompter& prompter);
 
 // The columns the current edit opens with: those of the subentry's COMMON section when its record
 // declares columns, none for an empty section or a NOCOMMON record.

@@ -144,6 +144,20 @@ TEST(CommonEditTest, NoCommonAndEmptySectionsOpenEmptyAndAreReplaced) {
   EXPECT_EQ(TrimRight(empty.Line(9)), "ENDSUBENT");
 }
 
+TEST(CommonEditTest, SectionsWiderThanEighteenColumnsAreNotOpened) {
+  MemoryLines page({Left({"SUBENT", "12345001"}), Left({"BIB"}), Left({"ENDBIB"}), Left({"COMMON", "19", "3"}),
+                    Left({"ENDCOMMON"}), Left({"ENDSUBENT"})});
+  const auto subentries = Scan(page);
+  ScriptedPrompter prompter;
+  EXPECT_FALSE(CommonSectionEditable(subentries[0], prompter));
+  ASSERT_EQ(prompter.Messages().size(), 1u);
+  EXPECT_EQ(prompter.Messages()[0].text, kCommonTooWide);
+  TSubent eighteen = subentries[0];
+  eighteen.CommonFields = 18;
+  EXPECT_TRUE(CommonSectionEditable(eighteen, prompter));
+  EXPECT_EQ(prompter.Messages().size(), 1u);
+}
+
 // Every COMMON section of the real entries: the current edit with one value changed gives a
 // section that reads back with that value and every other cell as it was, and no line outside the
 // sections changes. The sections are edited from the last to the first, so that the line numbers

@@ -55,6 +55,7 @@ void TMainFrm::EditCommonSection(int subentry) {
   if (editor == nullptr || subentry < 0 || subentry >= static_cast<int>(Structure().size())) return;
   if (!DictionariesLoaded()) return;
   const TSubent subent = Structure()[static_cast<std::size_t>(subentry)];
+  if (!CommonSectionEditable(subent, *prompter_)) return;
   const std::vector<TCmnRec> shown = CommonColumnsForEdit(*editor, subent);
   TCmnDlg dialog(*dataModule_, this, prompter_);
   dialog.HideOptions();
