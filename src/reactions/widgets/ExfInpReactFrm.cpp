@@ -124,6 +124,7 @@ TInpReactFrm::TInpReactFrm(QWidget* parent) : TReactionInputFrm(parent) {
   pointer->addWidget(VlLbl);
   pointer->addWidget(VlEdt);
   pointer->addWidget(VlAddBtn);
+  PntGrpBx->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
   bottom->addWidget(PntGrpBx);
   bottom->addStretch();
   NewRctBtn = MakeButton(this, "New Record", "NewRctBtn");

@@ -25,6 +25,7 @@ TSf3Dlg::TSf3Dlg(TDtMd& module, const std::string& programDir, QWidget* parent)
   auto* processLayout = new QVBoxLayout(processes);
   PrcGrd = new TDatasetGrid({{"Name", QStringLiteral("Process")}}, processes);
   PrcGrd->setObjectName(QStringLiteral("PrcGrd"));
+  PrcGrd->setMinimumWidth(320);
   PrcGrd->horizontalHeader()->setStretchLastSection(true);
   PrcGrd->SetDataset(&processTable_);
   auto* processSelect = MakeButton(processes, "Select", "PrcBtn", "Take highlighted process");
@@ -39,6 +40,7 @@ TSf3Dlg::TSf3Dlg(TDtMd& module, const std::string& programDir, QWidget* parent)
   combinations->setObjectName(QStringLiteral("CmbGrpBx"));
   auto* combinationLayout = new QVBoxLayout(combinations);
   CmbLst = MakeLineList(combinations, "CmbLst");
+  CmbLst->setMinimumWidth(200);
   combinationLayout->addWidget(CmbLst);
   lower->addWidget(combinations, 1);
   SideLayout()->addLayout(lower, 1);

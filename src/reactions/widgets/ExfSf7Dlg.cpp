@@ -19,6 +19,7 @@ TSf7Dlg::TSf7Dlg(TDtMd& module, const std::string& programDir, QWidget* parent)
   group->setObjectName(QStringLiteral("CmbGrpBx"));
   auto* layout = new QVBoxLayout(group);
   CmbLst = MakeLineList(group, "CmbLst");
+  CmbLst->setMinimumWidth(250);
   auto* select = MakeButton(group, "Select", "CmbBtn", "Take highlighted combination of codes");
   layout->addWidget(CmbLst);
   layout->addWidget(select);

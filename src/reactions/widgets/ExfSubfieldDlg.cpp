@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/widgets/QtText.h"
 #include "dictionary/data_module.h"
 #include "dictionary/widgets/DatasetGrid.h"
 #include "reactions/element_picker.h"
@@ -43,6 +42,7 @@ TSubfieldDlg::TSubfieldDlg(TDtMd& module, char subfield, const QString& caption,
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(ElmFrm_, &TElmFrm::Picked, this, &QDialog::accept);
   ElmFrm_->SetMode(kSubfieldMode);
+  ResizeWithinScreen(this, QSize(1200, 600));
 }
 
 TSubfieldDlg::~TSubfieldDlg() { ReleaseOnce(); }
@@ -61,6 +61,7 @@ QGroupBox* TSubfieldDlg::MakeParticleGroup(const char* selectName, const QString
   auto* layout = new QVBoxLayout(group);
   particles_ = new TDatasetGrid({{"Name", QStringLiteral("Particle")}}, group);
   particles_->setObjectName(QStringLiteral("PrtGrd"));
+  particles_->setMinimumWidth(250);
   particles_->horizontalHeader()->setStretchLastSection(true);
   particles_->SetDataset(&particleTable_);
   layout->addWidget(particles_);
