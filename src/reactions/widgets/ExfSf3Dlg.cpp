@@ -42,6 +42,9 @@ TSf3Dlg::TSf3Dlg(TDtMd& module, const std::string& programDir, QWidget* parent)
   CmbLst = MakeLineList(combinations, "CmbLst");
   CmbLst->setMinimumWidth(200);
   combinationLayout->addWidget(CmbLst);
+  // The combinations' "Select" takes the particle when its block is empty.
+  ParticleSelect()->setParent(combinations);
+  combinationLayout->addWidget(ParticleSelect());
   lower->addWidget(combinations, 1);
   SideLayout()->addLayout(lower, 1);
 
