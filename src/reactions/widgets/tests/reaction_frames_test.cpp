@@ -130,6 +130,23 @@ class ReactionFramesTest : public QObject {
     QVERIFY(!Enabled(f, "Sf6AddBtn"));
   }
 
+  // "Element Sort" By Name: the lists show S-A, and the code written is the full code.
+  void compactByNameWritesTheFullCode() {
+    ReactionFrameSetup setup = Setup();
+    setup.sort = ElementSortForm::ByName;
+    TReacFrm f;
+    f.Init(setup, false);
+    QVERIFY(BoxOf(f, "TgtBx")->findText(QStringLiteral("FE-56"), Qt::MatchStartsWith) >= 0);
+    QCOMPARE(BoxOf(f, "TgtBx")->findText(QStringLiteral("26-FE-56"), Qt::MatchStartsWith), -1);
+    Type(BoxOf(f, "TgtBx"), QStringLiteral("U-238"));
+    Type(BoxOf(f, "IncBx"), QStringLiteral("N"));
+    Type(BoxOf(f, "PrcBx"), QStringLiteral("G"));
+    Type(BoxOf(f, "PrdBx"), QStringLiteral("U-239"));
+    Type(BoxOf(f, "Sf6Bx"), QStringLiteral("SIG"));
+    QCOMPARE(f.InpReactFrm()->ExtractCode(ReactionBox::Target), std::string("92-U-238"));
+    QCOMPARE(f.InpReactFrm()->ComposeReaction(), std::string("92-U-238(N,G)92-U-239,,SIG"));
+  }
+
   void compactIncidentZeroDisablesTheProduct() {
     auto frame = Compact();
     TReacFrm& f = *frame;
