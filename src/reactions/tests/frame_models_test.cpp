@@ -167,6 +167,18 @@ class FullFrameTest : public ::testing::Test {
   FullReactionFrame frame{reader, text};
 };
 
+TEST_F(FullFrameTest, CodeOfEachBoxIsItsListCode) {
+  Head();
+  frame.SetBoxText(F::Quantity, ",SIG - Cross section");
+  frame.SetBoxText(F::DetailDataType, "eval - Evaluated");
+  frame.SetBoxText(F::Modifier, "mxw");
+  EXPECT_EQ(frame.Code(F::Target), "92-U-235");
+  EXPECT_EQ(frame.Code(F::Quantity), ",SIG");
+  EXPECT_EQ(frame.Code(F::DetailDataType), "eval");
+  EXPECT_EQ(frame.Code(F::Modifier), "MXW");
+  EXPECT_EQ(frame.Code(F::Branch), "");
+}
+
 TEST_F(FullFrameTest, AddHeadThenAddQuantityMakeOneLine) {
   EXPECT_FALSE(frame.HeadAddEnabled());
   Head();

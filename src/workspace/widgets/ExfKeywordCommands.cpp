@@ -108,7 +108,7 @@ void TMainFrm::inpEditExecute() {
   dialog->SetPosition(position_.Description);
   dialog->SetUseSpaceInAuthorList(settings_.UseSpaceInAuthorList);
   dialog->SetPrompter(prompter_);
-  FillDialogForEdit(*dialog, plan.keyword, plan.text);
+  FillDialogForEdit(*dialog, plan.keyword, plan.text, plan.usesPointers);
   // The text as the dialog shows it: OK on it unchanged writes nothing.
   const DialogOutcome shown = ReadDialogOutcome(*dialog, plan.keyword);
   if (dialog->exec() != QDialog::Accepted) return;

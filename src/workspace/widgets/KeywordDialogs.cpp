@@ -19,6 +19,8 @@
 #include "editors/widgets/ExfTtl.h"
 #include "editors/widgets/ExfYear.h"
 #include "editors/widgets/ExfTTlFrm.h"
+#include "reactions/frame_setup.h"
+#include "reactions/widgets/ExfReactNewDlg.h"
 #include "spelling/widgets/ExfSplChck.h"
 #include "help/help_topics.h"
 #include "editors/keyword_insertion.h"
@@ -48,12 +50,12 @@ void SetEditTopics(TKeywordDlg& dialog, const std::string& keyword, bool coded) 
 
 bool KeywordNeedsDictionaries(const std::string& keyword) {
   return FindCodedKeywordDialog(keyword) != nullptr || keyword == "FACILITY" || keyword == "ERR-ANALYS" ||
-         keyword == "HISTORY" || IsOneOf(keyword, kReferenceKeywords);
+         keyword == "HISTORY" || keyword == "REACTION" || IsOneOf(keyword, kReferenceKeywords);
 }
 
 bool KeywordHasEditor(const std::string& keyword) {
   return FindCodedKeywordDialog(keyword) != nullptr || keyword == "FACILITY" || keyword == "ERR-ANALYS" ||
-         IsOneOf(keyword, kFreeTextKeywords) || IsOneOf(keyword, kOwnDialogKeywords) ||
+         keyword == "REACTION" || IsOneOf(keyword, kFreeTextKeywords) || IsOneOf(keyword, kOwnDialogKeywords) ||
          IsOneOf(keyword, kReferenceKeywords);
 }
 
@@ -83,6 +85,8 @@ static std::unique_ptr<TKeywordDlg> NewKeywordDialog(TMainFrm& window, const std
   if (keyword == "STATUS") return std::make_unique<TStatDlg>(*module, &window);
   if (keyword == "REL-REF") return std::make_unique<TRelRefDlg>(*module, &window);
   if (keyword == "MONIT-REF") return std::make_unique<TMntRefDlg>(*module, &window);
+  if (keyword == "REACTION")
+    return std::make_unique<TRctDlg>(MakeReactionFrameSetup(module, window.Settings(), window.Paths()), &window);
   return nullptr;
 }
 
@@ -96,7 +100,12 @@ std::unique_ptr<TKeywordDlg> CreateKeywordDialog(TMainFrm& window, const std::st
   return dialog;
 }
 
-void FillDialogForEdit(TKeywordDlg& dialog, const std::string& keyword, const std::vector<std::string>& text) {
+void FillDialogForEdit(TKeywordDlg& dialog, const std::string& keyword, const std::vector<std::string>& text,
+                       bool pointerFlag) {
+  if (auto* reaction = dynamic_cast<TRctDlg*>(&dialog)) {
+    reaction->PrepareEdit(text, pointerFlag);
+    return;
+  }
   if (auto* coded = dynamic_cast<TCodDlg*>(&dialog)) {
     coded->EditKeyword(text);
     return;
@@ -126,6 +135,7 @@ DialogOutcome ReadDialogOutcome(TKeywordDlg& dialog, const std::string&) {
     return outcome;
   }
   outcome.lines = dialog.Lines();
+  if (auto* reaction = dynamic_cast<TRctDlg*>(&dialog)) outcome.pointerMode = reaction->PointerUsed();
   return outcome;
 }
 

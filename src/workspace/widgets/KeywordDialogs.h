@@ -19,14 +19,16 @@ bool KeywordHasEditor(const std::string& keyword);
 // Whether the keyword's editor reads the dictionary store (without it, the dialog cannot open).
 bool KeywordNeedsDictionaries(const std::string& keyword);
 
-// Puts the keyword's existing text into the dialog (AUTHOR without its enclosing parentheses).
-void FillDialogForEdit(TKeywordDlg& dialog, const std::string& keyword, const std::vector<std::string>& text);
+// Puts the keyword's existing text into the dialog (AUTHOR without its enclosing parentheses);
+// pointerFlag tells the REACTION dialog that the keyword's records carry pointers.
+void FillDialogForEdit(TKeywordDlg& dialog, const std::string& keyword, const std::vector<std::string>& text,
+                       bool pointerFlag = false);
 
 struct DialogOutcome {
   std::vector<std::string> lines;
   std::vector<std::string> commentLines;  // TITLE: the COMMENT frame when "NO TITLE" is ticked
   bool noTitle = false;
-  bool pointerMode = false;
+  bool pointerMode = false;  // REACTION: the lines begin with pointers ("Use" of the reaction frame)
 };
 
 DialogOutcome ReadDialogOutcome(TKeywordDlg& dialog, const std::string& keyword);

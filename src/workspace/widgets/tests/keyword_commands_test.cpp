@@ -193,12 +193,12 @@ class KeywordCommandsTest : public QObject {
   }
 
   void keywordsWithoutAnEditorSayTheyCannotBeEdited() {
-    auto w = OpenWindow("11448");
+    auto w = OpenWindow("12276");
     TPageEditor& editor = *w->ActiveEditor();
-    editor.SetCaret({FindLine(editor, "REACTION"), 3});
+    editor.SetCaret({FindLine(editor, "MONITOR"), 3});
     w->Action("inpEdit")->trigger();
     QCOMPARE(prompter_.Messages().back().text, std::string("Edit is not provided for this keyword"));
-    QVERIFY(!w->Action("inpNewReact")->isEnabled());
+    QVERIFY(!w->Action("inpMonit")->isEnabled());
     editor.SetCaret({1, 1});
     w->Action("inpEdit")->trigger();
     QCOMPARE(prompter_.Messages().back().text, std::string("Select position for editing in file"));
