@@ -78,4 +78,23 @@ std::string MissingHelpFilePage(std::string_view helpFile, std::string_view page
 // searched, contentsHref (when not empty) is the link to its table of contents.
 std::string MissingPagePage(std::string_view page, std::string_view where, std::string_view contentsHref);
 
+// ---- Searching the pages of a help ----
+
+// The words of a search, in lower case (ASCII letters), in the order typed, each once.
+std::vector<std::string> SearchWords(std::string_view query);
+
+// Whether a page's plain text holds every word (letter case aside); then a piece of the text
+// around the first place of the first word, blanks collapsed, cut at character bounds.
+std::optional<std::string> SearchSnippet(std::string_view text, const std::vector<std::string>& words);
+
+struct SearchHit {
+  std::string page;     // path from the help's root ("/Institute1.htm")
+  std::string title;    // the page's title, or its name when it has none
+  std::string snippet;
+};
+
+// The page of search results: the query, how many of the pages searched hold it, and one link
+// per page with its snippet, the words in bold. Everything from the pages is escaped.
+std::string SearchResultsHtml(std::string_view query, const std::vector<SearchHit>& hits, std::size_t pagesSearched);
+
 }  // namespace quillet
