@@ -384,6 +384,15 @@ std::optional<std::string> SearchSnippet(std::string_view text, const std::vecto
   const std::size_t first = lower.find(words.front());
   std::size_t begin = first > kAround ? first - kAround : 0;
   std::size_t end = std::min(text.size(), first + words.front().size() + kAround);
+  // Whole words only: the piece starts after a blank and ends before one.
+  if (begin > 0) {
+    const std::size_t blank = text.find_first_of(" \t\r\n", begin);
+    if (blank != std::string_view::npos && blank < first) begin = blank + 1;
+  }
+  if (end < text.size()) {
+    const std::size_t blank = text.find_last_of(" \t\r\n", end);
+    if (blank != std::string_view::npos && blank > first + words.front().size()) end = blank;
+  }
   while (begin > 0 && IsUtf8Continuation(text[begin])) --begin;
   while (end < text.size() && IsUtf8Continuation(text[end])) ++end;
   std::string snippet = CollapseBlanks(text.substr(begin, end - begin));

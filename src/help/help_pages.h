@@ -84,7 +84,7 @@ std::string MissingPagePage(std::string_view page, std::string_view where, std::
 std::vector<std::string> SearchWords(std::string_view query);
 
 // Whether a page's plain text holds every word (letter case aside); then a piece of the text
-// around the first place of the first word, blanks collapsed, cut at character bounds.
+// around the first place of the first word, blanks collapsed, cut between words.
 std::optional<std::string> SearchSnippet(std::string_view text, const std::vector<std::string>& words);
 
 struct SearchHit {

@@ -493,6 +493,10 @@ QString THelpWnd::SearchResults(THelpSource& source, const QString& query) {
     if (const std::optional<std::string> snippet = SearchSnippet(it->second.second, words))
       hits.push_back({page.toStdString(), it->second.first.toStdString(), *snippet});
   }
+  // Pages whose title holds the first word come first.
+  std::stable_partition(hits.begin(), hits.end(), [&words](const SearchHit& hit) {
+    return !words.empty() && SearchSnippet(hit.title, {words.front()}).has_value();
+  });
   // A page of the same title and text under another name (a topic with two names) is listed once.
   std::vector<SearchHit> listed;
   for (const SearchHit& hit : hits) {
