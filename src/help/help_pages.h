@@ -1,6 +1,6 @@
 // What the help window reads from a help file besides its pages, and the few pages it writes
-// itself: a table of contents, a list of pages, and the "not found" pages that stand in for a
-// missing help file or page.
+// itself: a table of contents, a list of pages, the "not found" pages that stand in for a
+// missing help file or page, and the results of a search over all pages of a help.
 #pragma once
 
 #include <optional>

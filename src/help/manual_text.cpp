@@ -199,6 +199,10 @@ bool IsHeadingLine(std::string_view line, std::string_view next) {
   if (!IsUpper(text.front()) || IsListItemStart(text)) return false;
   if (std::string_view(".,;:").find(text.back()) != std::string_view::npos) return false;
   if (HasColumnGap(line) || Words(text).size() > 8 || !HasLowerCase(text)) return false;
+  // A sentence or a formula, not a title: "O.S., February 2008", "Sum-rules: Total = elastic".
+  if (text.find(", ") != std::string_view::npos || text.find(" = ") != std::string_view::npos) return false;
+  const std::size_t colon = text.find(": ");
+  if (colon != std::string_view::npos && (colon + 2 >= text.size() || !IsUpper(text[colon + 2]))) return false;
   const std::string_view following = Trimmed(next);
   return following.empty() || !IsLower(following.front());
 }

@@ -68,6 +68,10 @@ TEST(ManualPagesTest, HeadingsAndTheirFootnoteNumbers) {
   EXPECT_FALSE(IsHeadingLine("ENDDATA", ""));                 // a record, no words
   EXPECT_FALSE(IsHeadingLine("      Indented text", ""));
   EXPECT_FALSE(IsHeadingLine("a.) first item", ""));
+  EXPECT_FALSE(IsHeadingLine("O.S., February 2008", ""));
+  EXPECT_FALSE(IsHeadingLine("Sum-rules: Total = elastic plus nonelastic", ""));
+  EXPECT_FALSE(IsHeadingLine("Self-indication measurement: see Self-Indication", ""));
+  EXPECT_TRUE(IsHeadingLine("Dictionary 24: DATA HEADINGS (continued)", ""));
   EXPECT_EQ(CleanHeading("  Polarization1 "), "Polarization");
   EXPECT_EQ(CleanHeading("Dictionary 24"), "Dictionary 24");
 }
