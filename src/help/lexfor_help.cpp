@@ -4,7 +4,6 @@
 #include <cctype>
 #include <map>
 #include <optional>
-#include <set>
 
 #include "help/help_pages.h"
 #include "help/manual_text.h"
@@ -12,20 +11,6 @@
 namespace quillet {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t begin = text.find_first_not_of(" \t\r");
-  if (begin == std::string_view::npos) return {};
-  const std::size_t end = text.find_last_not_of(" \t\r");
-  return text.substr(begin, end - begin + 1);
-}
-
-bool IsBlank(std::string_view line) { return Trimmed(line).empty(); }
-
-std::size_t Indent(std::string_view line) {
-  const std::size_t at = line.find_first_not_of(' ');
-  return at == std::string_view::npos ? line.size() : at;
-}
 
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
@@ -66,10 +51,10 @@ bool IsLetterPageNumber(std::string_view number) {
 
 bool IsBlankPage(const ManualPage& page) {
   if (page.lines.empty()) return true;
-  std::size_t words = 0;
+  std::size_t lines = 0;
   for (const std::string& line : page.lines)
-    if (!IsBlank(line)) ++words;
-  return words == 1 && NormalizedName(Trimmed(page.lines.front())).starts_with("(blank page");
+    if (!IsBlankLine(line)) ++lines;
+  return lines == 1 && NormalizedName(TrimmedLine(page.lines.front())).starts_with("(blank page");
 }
 
 bool HasDotLeader(std::string_view line) {
@@ -81,7 +66,7 @@ bool IsContentsPage(const ManualPage& page) {
   std::size_t lines = 0;
   std::size_t leaders = 0;
   for (const std::string& line : page.lines) {
-    if (IsBlank(line)) continue;
+    if (IsBlankLine(line)) continue;
     ++lines;
     if (HasDotLeader(line)) ++leaders;
   }
@@ -93,11 +78,11 @@ bool IsContentsPage(const ManualPage& page) {
 void AppendPageLines(std::vector<std::string>& lines, const std::vector<std::string>& page, std::size_t from) {
   if (from >= page.size()) return;
   std::size_t first = from;
-  while (first < page.size() && IsBlank(page[first])) ++first;
+  while (first < page.size() && IsBlankLine(page[first])) ++first;
   if (first >= page.size()) return;
   if (!lines.empty()) {
-    const std::string_view last = Trimmed(lines.back());
-    const std::string_view next = Trimmed(page[first]);
+    const std::string_view last = TrimmedLine(lines.back());
+    const std::string_view next = TrimmedLine(page[first]);
     const bool runsOn = !last.empty() && !next.empty() &&
                         (last.back() == ',' || last.back() == '-' || (next.front() >= 'a' && next.front() <= 'z'));
     if (!runsOn) lines.emplace_back();
@@ -107,7 +92,7 @@ void AppendPageLines(std::vector<std::string>& lines, const std::vector<std::str
 
 std::size_t FirstContentLine(const std::vector<std::string>& lines) {
   std::size_t i = 0;
-  while (i < lines.size() && IsBlank(lines[i])) ++i;
+  while (i < lines.size() && IsBlankLine(lines[i])) ++i;
   return i;
 }
 
@@ -117,7 +102,7 @@ void SplitAtContinuedTopic(std::vector<ManualSection>& topics, const std::string
   ManualSection& last = topics.back();
   if (SameName(last.title, title)) return;
   for (std::size_t i = 1; i < last.lines.size(); ++i) {
-    if (!IsBlank(last.lines[i - 1]) || !SameName(CleanHeading(last.lines[i]), title)) continue;
+    if (!IsBlankLine(last.lines[i - 1]) || !SameName(CleanHeading(last.lines[i]), title)) continue;
     const std::string_view next = i + 1 < last.lines.size() ? std::string_view(last.lines[i + 1]) : std::string_view();
     if (!IsHeadingLine(last.lines[i], next)) continue;
     ManualSection topic;
@@ -126,7 +111,7 @@ void SplitAtContinuedTopic(std::vector<ManualSection>& topics, const std::string
     topic.pageNumbers.push_back(last.pageNumbers.back());
     topic.lines.assign(last.lines.begin() + static_cast<std::ptrdiff_t>(i) + 1, last.lines.end());
     last.lines.resize(i);
-    while (!last.lines.empty() && IsBlank(last.lines.back())) last.lines.pop_back();
+    while (!last.lines.empty() && IsBlankLine(last.lines.back())) last.lines.pop_back();
     topics.push_back(std::move(topic));
     return;
   }
@@ -454,7 +439,7 @@ class HelpBuilder {
       for (const std::string& ref : entry.refs) {
         if (!refs.empty()) refs += ", ";
         std::optional<std::size_t> topic;
-        if (ref.starts_with("See ")) topic = TopicNamed(Trimmed(std::string_view(ref).substr(4)));
+        if (ref.starts_with("See ")) topic = TopicNamed(TrimmedLine(std::string_view(ref).substr(4)));
         else topic = TopicOnPage(ref);
         refs += topic ? LinkItem(lexfor_.topics[*topic].page, ref) : HtmlEscape(ref);
       }
@@ -632,7 +617,7 @@ LexforManual SplitLexfor(std::string_view text) {
       continue;
     }
     const std::size_t first = FirstContentLine(page.lines);
-    const std::string_view head = Trimmed(page.lines[first]);
+    const std::string_view head = TrimmedLine(page.lines[first]);
     const std::string_view next = first + 1 < page.lines.size() ? std::string_view(page.lines[first + 1]) : std::string_view();
     const bool continued = head.ends_with("(continued)");
     if (!continued && IsHeadingLine(page.lines[first], next.empty() ? std::string_view() : next)) {
@@ -659,10 +644,10 @@ std::vector<ManualSection> SplitChapters(std::string_view text, std::string_view
   for (const ManualPage& page : ReadManualPages(text)) {
     if (!page.hasRunningHead || IsBlankPage(page) || IsContentsPage(page)) continue;
     const std::size_t first = FirstContentLine(page.lines);
-    const std::string_view head = Trimmed(page.lines[first]);
+    const std::string_view head = TrimmedLine(page.lines[first]);
     const bool numbered = (head.starts_with("Chapter ") || head.starts_with("Appendix ")) &&
                           head.find(' ', head.find(' ') + 1) == std::string_view::npos;
-    const bool centredTitle = Indent(page.lines[first]) >= 20 && head.size() > 3 &&
+    const bool centredTitle = LineIndent(page.lines[first]) >= 20 && head.size() > 3 &&
                               std::none_of(head.begin(), head.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
                               std::any_of(head.begin(), head.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
     if (numbered || centredTitle) {
@@ -671,9 +656,9 @@ std::vector<ManualSection> SplitChapters(std::string_view text, std::string_view
       chapter.page = std::string(pagePrefix) + Slug(head) + ".htm";
       std::size_t from = first + 1;
       if (numbered) {
-        while (from < page.lines.size() && IsBlank(page.lines[from])) ++from;
+        while (from < page.lines.size() && IsBlankLine(page.lines[from])) ++from;
         if (from < page.lines.size()) {
-          chapter.title += ". " + std::string(Trimmed(page.lines[from]));
+          chapter.title += ". " + std::string(TrimmedLine(page.lines[from]));
           ++from;
         }
       }
@@ -694,7 +679,7 @@ std::vector<ManualSection> SplitKeywordSections(const ManualSection& chapter, co
   for (std::size_t i = 0; i < chapter.lines.size(); ++i) {
     const std::string& line = chapter.lines[i];
     const std::size_t end = line.find(' ');
-    const bool afterBlank = i == 0 || IsBlank(chapter.lines[i - 1]);
+    const bool afterBlank = i == 0 || IsBlankLine(chapter.lines[i - 1]);
     if (afterBlank && end != std::string::npos && end > 1 && line[0] != ' ') {
       // "INSTITUTE. Designates ...", also without the full stop: "ASSUMED Gives ...".
       const bool fullStop = line[end - 1] == '.';
@@ -710,24 +695,24 @@ std::vector<ManualSection> SplitKeywordSections(const ManualSection& chapter, co
     if (!sections.empty()) sections.back().lines.push_back(line);
   }
   for (ManualSection& section : sections)
-    while (!section.lines.empty() && IsBlank(section.lines.back())) section.lines.pop_back();
+    while (!section.lines.empty() && IsBlankLine(section.lines.back())) section.lines.pop_back();
   return sections;
 }
 
 std::vector<LexforIndexEntry> ReadLexforIndex(const std::vector<std::string>& lines) {
   std::vector<LexforIndexEntry> entries;
   for (const std::string& line : lines) {
-    if (IsBlank(line)) continue;
+    if (IsBlankLine(line)) continue;
     LexforIndexEntry entry;
-    entry.depth = Indent(line) > 0 ? 2 : 1;
-    const std::string_view text = Trimmed(line);
+    entry.depth = LineIndent(line) > 0 ? 2 : 1;
+    const std::string_view text = TrimmedLine(line);
     std::size_t leader = text.find("..");
     const std::size_t ellipsis = text.find("\xE2\x80\xA6");
     if (ellipsis != std::string_view::npos && (leader == std::string_view::npos || ellipsis < leader)) leader = ellipsis;
     if (leader == std::string_view::npos) {
       entry.term = std::string(text);
     } else {
-      entry.term = std::string(Trimmed(text.substr(0, leader)));
+      entry.term = std::string(TrimmedLine(text.substr(0, leader)));
       std::size_t at = leader;
       while (at < text.size() && (text[at] == '.' || text[at] == ' ' || static_cast<unsigned char>(text[at]) >= 0x80)) {
         if (static_cast<unsigned char>(text[at]) >= 0x80 && !text.substr(at).starts_with("\xE2\x80\xA6")) break;
@@ -736,7 +721,7 @@ std::vector<LexforIndexEntry> ReadLexforIndex(const std::vector<std::string>& li
       std::string_view refs = text.substr(at);
       while (!refs.empty()) {
         const std::size_t comma = refs.find(',');
-        const std::string_view ref = Trimmed(refs.substr(0, comma));
+        const std::string_view ref = TrimmedLine(refs.substr(0, comma));
         if (!ref.empty()) entry.refs.emplace_back(ref);
         if (comma == std::string_view::npos) break;
         refs.remove_prefix(comma + 1);

@@ -11,22 +11,6 @@ namespace quillet {
 
 namespace {
 
-bool IsBlank(std::string_view line) {
-  return line.find_first_not_of(" \t\r") == std::string_view::npos;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t begin = text.find_first_not_of(" \t\r");
-  if (begin == std::string_view::npos) return {};
-  const std::size_t end = text.find_last_not_of(" \t\r");
-  return text.substr(begin, end - begin + 1);
-}
-
-std::size_t Indent(std::string_view line) {
-  const std::size_t at = line.find_first_not_of(' ');
-  return at == std::string_view::npos ? line.size() : at;
-}
-
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -99,7 +83,7 @@ bool IsListItemStart(std::string_view text) {
 
 // A gap of three blanks or more between two words of a line: the line keeps columns.
 bool HasColumnGap(std::string_view line) {
-  const std::string_view text = Trimmed(line);
+  const std::string_view text = TrimmedLine(line);
   return text.find("   ") != std::string_view::npos;
 }
 
@@ -114,14 +98,14 @@ std::string_view AfterListMarker(std::string_view text) {
 }
 
 bool IsExampleLine(std::string_view line) {
-  if (IsBlank(line)) return false;
-  const std::size_t indent = Indent(line);
-  if (indent >= 6 || HasColumnGap(AfterListMarker(Trimmed(line)))) return true;
-  return indent >= 2 && !HasLowerCase(line) && !IsListItemStart(Trimmed(line));
+  if (IsBlankLine(line)) return false;
+  const std::size_t indent = LineIndent(line);
+  if (indent >= 6 || HasColumnGap(AfterListMarker(TrimmedLine(line)))) return true;
+  return indent >= 2 && !HasLowerCase(line) && !IsListItemStart(TrimmedLine(line));
 }
 
 void AppendJoined(std::string& paragraph, std::string_view line) {
-  const std::string_view text = Trimmed(line);
+  const std::string_view text = TrimmedLine(line);
   if (paragraph.empty()) {
     paragraph = text;
     return;
@@ -136,7 +120,7 @@ void AppendJoined(std::string& paragraph, std::string_view line) {
 }  // namespace
 
 std::string FooterPageNumber(std::string_view line) {
-  std::vector<std::string> words = Words(Trimmed(line));
+  std::vector<std::string> words = Words(TrimmedLine(line));
   // Drop the edition date "February 2008" wherever it stands.
   for (std::size_t i = 0; i + 1 < words.size(); ++i) {
     if (std::find(kMonths.begin(), kMonths.end(), words[i]) != kMonths.end() && IsYear(words[i + 1])) {
@@ -160,13 +144,13 @@ std::vector<ManualPage> ReadManualPages(std::string_view text) {
 
   const auto firstLine = [](const std::vector<std::string>& lines) -> std::size_t {
     for (std::size_t i = 0; i < lines.size(); ++i)
-      if (!IsBlank(lines[i])) return i;
+      if (!IsBlankLine(lines[i])) return i;
     return lines.size();
   };
   std::map<std::string, int> heads;
   for (const auto& lines : raw) {
     const std::size_t first = firstLine(lines);
-    if (first < lines.size()) ++heads[std::string(Trimmed(lines[first]))];
+    if (first < lines.size()) ++heads[std::string(TrimmedLine(lines[first]))];
   }
 
   std::vector<ManualPage> pages;
@@ -174,19 +158,19 @@ std::vector<ManualPage> ReadManualPages(std::string_view text) {
     std::size_t begin = firstLine(lines);
     if (begin == lines.size()) continue;
     ManualPage page;
-    const int opens = heads[std::string(Trimmed(lines[begin]))];
-    if (opens >= 3 || (opens >= 2 && Indent(lines[begin]) >= 20)) {
+    const int opens = heads[std::string(TrimmedLine(lines[begin]))];
+    if (opens >= 3 || (opens >= 2 && LineIndent(lines[begin]) >= 20)) {
       page.hasRunningHead = true;
       ++begin;
     }
     std::size_t end = lines.size();
-    while (end > begin && IsBlank(lines[end - 1])) --end;
+    while (end > begin && IsBlankLine(lines[end - 1])) --end;
     if (end > begin) {
       page.number = FooterPageNumber(lines[end - 1]);
       if (!page.number.empty()) --end;
     }
-    while (begin < end && IsBlank(lines[begin])) ++begin;
-    while (end > begin && IsBlank(lines[end - 1])) --end;
+    while (begin < end && IsBlankLine(lines[begin])) ++begin;
+    while (end > begin && IsBlankLine(lines[end - 1])) --end;
     page.lines.assign(lines.begin() + static_cast<std::ptrdiff_t>(begin), lines.begin() + static_cast<std::ptrdiff_t>(end));
     pages.push_back(std::move(page));
   }
@@ -194,8 +178,8 @@ std::vector<ManualPage> ReadManualPages(std::string_view text) {
 }
 
 bool IsHeadingLine(std::string_view line, std::string_view next) {
-  const std::string_view text = Trimmed(line);
-  if (text.empty() || text.size() > 60 || Indent(line) >= 4) return false;
+  const std::string_view text = TrimmedLine(line);
+  if (text.empty() || text.size() > 60 || LineIndent(line) >= 4) return false;
   if (!IsUpper(text.front()) || IsListItemStart(text)) return false;
   if (std::string_view(".,;:").find(text.back()) != std::string_view::npos) return false;
   if (HasColumnGap(line) || Words(text).size() > 8 || !HasLowerCase(text)) return false;
@@ -203,12 +187,12 @@ bool IsHeadingLine(std::string_view line, std::string_view next) {
   if (text.find(", ") != std::string_view::npos || text.find(" = ") != std::string_view::npos) return false;
   const std::size_t colon = text.find(": ");
   if (colon != std::string_view::npos && (colon + 2 >= text.size() || !IsUpper(text[colon + 2]))) return false;
-  const std::string_view following = Trimmed(next);
+  const std::string_view following = TrimmedLine(next);
   return following.empty() || !IsLower(following.front());
 }
 
 std::string CleanHeading(std::string_view line) {
-  std::string text(Trimmed(line));
+  std::string text(TrimmedLine(line));
   std::size_t digits = text.size();
   while (digits > 0 && IsDigit(text[digits - 1])) --digits;
   if (digits < text.size() && digits > 0 && IsLower(text[digits - 1])) text.resize(digits);
@@ -227,11 +211,11 @@ std::vector<TextBlock> ReadBlocks(const std::vector<std::string>& lines) {
     if (example.empty()) return;
     std::size_t common = std::string::npos;
     for (const std::string& line : example)
-      if (!IsBlank(line)) common = std::min(common, Indent(line));
+      if (!IsBlankLine(line)) common = std::min(common, LineIndent(line));
     std::string text;
     for (const std::string& line : example) {
       if (!text.empty()) text += '\n';
-      const std::string_view shown = IsBlank(line) ? std::string_view() : std::string_view(line).substr(common);
+      const std::string_view shown = IsBlankLine(line) ? std::string_view() : std::string_view(line).substr(common);
       text += shown.substr(0, shown.find_last_not_of(' ') + 1);
     }
     blocks.push_back({BlockKind::Example, text});
@@ -241,7 +225,7 @@ std::vector<TextBlock> ReadBlocks(const std::vector<std::string>& lines) {
   bool afterBlank = true;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    if (IsBlank(line)) {
+    if (IsBlankLine(line)) {
       endParagraph();
       // A single blank line inside an example stays in it when the example goes on.
       if (!example.empty() && i + 1 < lines.size() && IsExampleLine(lines[i + 1])) example.push_back({});
@@ -263,7 +247,7 @@ std::vector<TextBlock> ReadBlocks(const std::vector<std::string>& lines) {
       afterBlank = true;
       continue;
     }
-    if (IsListItemStart(Trimmed(line))) endParagraph();
+    if (IsListItemStart(TrimmedLine(line))) endParagraph();
     AppendJoined(paragraph, line);
     afterBlank = false;
   }
@@ -282,6 +266,20 @@ std::string BlocksHtml(const std::vector<TextBlock>& blocks, const LinkText& lin
     }
   }
   return html;
+}
+
+std::string_view TrimmedLine(std::string_view line) {
+  const std::size_t begin = line.find_first_not_of(" \t\r");
+  if (begin == std::string_view::npos) return {};
+  const std::size_t end = line.find_last_not_of(" \t\r");
+  return line.substr(begin, end - begin + 1);
+}
+
+bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
+
+std::size_t LineIndent(std::string_view line) {
+  const std::size_t at = line.find_first_not_of(' ');
+  return at == std::string_view::npos ? line.size() : at;
 }
 
 std::string NormalizedName(std::string_view text) {

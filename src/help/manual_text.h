@@ -67,6 +67,12 @@ std::vector<TextBlock> ReadBlocks(const std::vector<std::string>& lines);
 using LinkText = std::function<std::string(std::string_view)>;
 std::string BlocksHtml(const std::vector<TextBlock>& blocks, const LinkText& linkText);
 
+// Line helpers shared by the splitters: the text without blanks (and CR) around it, whether a
+// line is blank, and how many blanks open it.
+std::string_view TrimmedLine(std::string_view line);
+bool IsBlankLine(std::string_view line);
+std::size_t LineIndent(std::string_view line);
+
 // The words of a text in lower case, blanks collapsed, "-" and "_" read as blanks ("Half-lives"
 // and "half lives" are the same name).
 std::string NormalizedName(std::string_view text);
