@@ -657,7 +657,9 @@ TEST_F(DataModuleTest, LongExplanationsOfTheRealDictionaries) {
   // Rows past the end and tables without the columns give nothing.
   EXPECT_EQ(LongExplanation(institutes, institutes.RecordCount()), "");
   Dataset& keywords = module_.DataSet("KeyTbl");
-  if (keywords.RecordCount() > 0) EXPECT_EQ(LongExplanation(keywords, 0), "");
+  ASSERT_TRUE(keywords.Open());
+  ASSERT_GT(keywords.RecordCount(), 0);
+  EXPECT_EQ(LongExplanation(keywords, 0), "");
 
   int explained = 0;
   for (int i = 0; i < institutes.RecordCount(); ++i)
