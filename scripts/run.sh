@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds Quillet in Release, imports the EXFOR dictionaries into the program folder when the store
 # is missing, builds the reaction builder's list files and examples from the real entries when
-# they are missing, and starts the editor. QUILLET_DICTIONARY_ARCHIVE names another archive folder,
-# QUILLET_REACTION_ENTRIES another folder of entries.
+# they are missing, builds the EXFOR rules "LEXFOR HELP" from the manuals when neither the .chm file
+# nor the folder is there, and starts the editor. QUILLET_DICTIONARY_ARCHIVE names another archive
+# folder, QUILLET_REACTION_ENTRIES another folder of entries, QUILLET_EXFOR_DOCS another folder of
+# manuals.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -35,6 +37,17 @@ if [ -f "$store" ]; then
     else
       echo "No entries in $entries: the reaction builder's search lists stay empty." >&2
     fi
+  fi
+fi
+# The EXFOR rules: the pages of "LEXFOR HELP" from LEXFOR and the formats and dictionary manuals.
+docs="${QUILLET_EXFOR_DOCS:-../shared/exfor/docs}"
+lexfor_help="$program_dir/LEXFOR HELP"
+if [ -f "$store" ] && [ ! -f "$lexfor_help.chm" ] && [ ! -d "$lexfor_help" ]; then
+  if [ -f "$docs/lexfor.txt" ] && [ -f "$docs/exfor-formats-manual.txt" ]; then
+    "$program_dir/quillet-cli" build-lexfor-help "$docs" "$lexfor_help" --db "$store" ||
+      echo "The LEXFOR help could not be built: EXFOR help says that it is missing." >&2
+  else
+    echo "No EXFOR manuals in $docs: EXFOR help says that LEXFOR HELP is missing." >&2
   fi
 fi
 exec "$program_dir/quillet" "$@"

@@ -319,4 +319,101 @@ std::string MissingPagePage(std::string_view page, std::string_view where, std::
   return html + "</body></html>\n";
 }
 
+namespace {
+
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+std::string CollapseBlanks(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const bool blank = IsSpace(c) || c == '\v';
+    if (blank) {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// The snippet escaped, with every place of a search word in bold.
+std::string MarkedSnippet(std::string_view snippet, const std::vector<std::string>& words) {
+  const std::string lower = ToLower(snippet);
+  std::string html;
+  std::size_t at = 0;
+  while (at < snippet.size()) {
+    std::size_t best = std::string::npos;
+    std::size_t length = 0;
+    for (const std::string& word : words) {
+      const std::size_t found = lower.find(word, at);
+      if (found < best || (found == best && word.size() > length)) {
+        best = found;
+        length = word.size();
+      }
+    }
+    if (best == std::string::npos) break;
+    html += HtmlEscape(snippet.substr(at, best - at)) + "<b>" + HtmlEscape(snippet.substr(best, length)) + "</b>";
+    at = best + length;
+  }
+  return html + HtmlEscape(snippet.substr(std::min(at, snippet.size())));
+}
+
+}  // namespace
+
+std::vector<std::string> SearchWords(std::string_view query) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < query.size()) {
+    while (i < query.size() && IsSpace(query[i])) ++i;
+    const std::size_t start = i;
+    while (i < query.size() && !IsSpace(query[i])) ++i;
+    if (i == start) continue;
+    std::string word = ToLower(query.substr(start, i - start));
+    if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(std::move(word));
+  }
+  return words;
+}
+
+std::optional<std::string> SearchSnippet(std::string_view text, const std::vector<std::string>& words) {
+  if (words.empty()) return std::nullopt;
+  const std::string lower = ToLower(text);
+  for (const std::string& word : words)
+    if (lower.find(word) == std::string::npos) return std::nullopt;
+  constexpr std::size_t kAround = 90;
+  const std::size_t first = lower.find(words.front());
+  std::size_t begin = first > kAround ? first - kAround : 0;
+  std::size_t end = std::min(text.size(), first + words.front().size() + kAround);
+  // Whole words only: the piece starts after a blank and ends before one.
+  if (begin > 0) {
+    const std::size_t blank = text.find_first_of(" \t\r\n", begin);
+    if (blank != std::string_view::npos && blank < first) begin = blank + 1;
+  }
+  if (end < text.size()) {
+    const std::size_t blank = text.find_last_of(" \t\r\n", end);
+    if (blank != std::string_view::npos && blank > first + words.front().size()) end = blank;
+  }
+  while (begin > 0 && IsUtf8Continuation(text[begin])) --begin;
+  while (end < text.size() && IsUtf8Continuation(text[end])) ++end;
+  std::string snippet = CollapseBlanks(text.substr(begin, end - begin));
+  if (begin > 0) snippet = "... " + snippet;
+  if (end < text.size()) snippet += " ...";
+  return snippet;
+}
+
+std::string SearchResultsHtml(std::string_view query, const std::vector<SearchHit>& hits, std::size_t pagesSearched) {
+  const std::vector<std::string> words = SearchWords(query);
+  const std::string title = "Search: " + std::string(query);
+  std::string html = PageHead(title) + "<h2>" + HtmlEscape(title) + "</h2>\n<p>";
+  if (hits.empty()) html += "No page of the " + std::to_string(pagesSearched) + " pages holds ";
+  else html += std::to_string(hits.size()) + " of " + std::to_string(pagesSearched) + " pages hold ";
+  html += words.size() > 1 ? "all these words.</p>\n" : "this word.</p>\n";
+  for (const SearchHit& hit : hits) {
+    const std::string href = hit.page.size() > 1 && hit.page.front() == '/' ? hit.page.substr(1) : hit.page;
+    html += "<p><a href=\"" + HtmlEscape(href) + "\">" + HtmlEscape(hit.title.empty() ? href : hit.title) + "</a><br>" +
+            MarkedSnippet(hit.snippet, words) + "</p>\n";
+  }
+  return html + "</body></html>\n";
+}
+
 }  // namespace quillet

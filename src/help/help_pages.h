@@ -1,6 +1,6 @@
 // What the help window reads from a help file besides its pages, and the few pages it writes
-// itself: a table of contents, a list of pages, and the "not found" pages that stand in for a
-// missing help file or page.
+// itself: a table of contents, a list of pages, the "not found" pages that stand in for a
+// missing help file or page, and the results of a search over all pages of a help.
 #pragma once
 
 #include <optional>
@@ -77,5 +77,24 @@ std::string MissingHelpFilePage(std::string_view helpFile, std::string_view page
 // The page shown in place of a missing page; where names the help file or folder that was
 // searched, contentsHref (when not empty) is the link to its table of contents.
 std::string MissingPagePage(std::string_view page, std::string_view where, std::string_view contentsHref);
+
+// ---- Searching the pages of a help ----
+
+// The words of a search, in lower case (ASCII letters), in the order typed, each once.
+std::vector<std::string> SearchWords(std::string_view query);
+
+// Whether a page's plain text holds every word (letter case aside); then a piece of the text
+// around the first place of the first word, blanks collapsed, cut between words.
+std::optional<std::string> SearchSnippet(std::string_view text, const std::vector<std::string>& words);
+
+struct SearchHit {
+  std::string page;     // path from the help's root ("/Institute1.htm")
+  std::string title;    // the page's title, or its name when it has none
+  std::string snippet;
+};
+
+// The page of search results: the query, how many of the pages searched hold it, and one link
+// per page with its snippet, the words in bold. Everything from the pages is escaped.
+std::string SearchResultsHtml(std::string_view query, const std::vector<SearchHit>& hits, std::size_t pagesSearched);
 
 }  // namespace quillet

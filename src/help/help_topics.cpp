@@ -46,4 +46,25 @@ CurrentEditTopics CurrentEditHelpTopics(std::string_view keyword, bool coded) {
   return topics;
 }
 
+std::vector<LexforDialogTopic> LexforDialogTopics() {
+  std::vector<LexforDialogTopic> topics;
+  const auto add = [&topics](std::string topic, std::string_view keyword) {
+    const auto same = [&topic](const LexforDialogTopic& t) {
+      return t.topic.size() == topic.size() &&
+             std::equal(t.topic.begin(), t.topic.end(), topic.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+             });
+    };
+    if (std::none_of(topics.begin(), topics.end(), same)) topics.push_back({std::move(topic), std::string(keyword)});
+  };
+  for (const KeywordHelpTopics& k : kKeywordHelpTopics) add(std::string(k.lexfor), k.keyword);
+  add(std::string(kLexforTopicData), "DATA");
+  add(std::string(kLexforTopicExfor), "");
+  for (const KeywordHelpTopics& k : kKeywordHelpTopics) {
+    add(*CurrentEditHelpTopics(k.keyword, true).lexfor, k.keyword);
+    add(CurrentEditHelpTopics(k.keyword, false).program, k.keyword);
+  }
+  return topics;
+}
+
 }  // namespace quillet

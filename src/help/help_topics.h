@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillet {
 
@@ -147,5 +148,18 @@ struct CurrentEditTopics {
   std::optional<std::string> lexfor;
 };
 CurrentEditTopics CurrentEditHelpTopics(std::string_view keyword, bool coded);
+
+// ---- Every topic that an "EXFOR-Help" button may ask of "LEXFOR HELP" ----
+
+struct LexforDialogTopic {
+  std::string topic;    // "Institute1"
+  std::string keyword;  // "INSTITUTE"; "DATA" for the data table editor; "" for the file wizard's "EXFOR"
+};
+
+// The LEXFOR topics of the keyword dialogs opened by their commands (the table above), of the
+// same dialogs opened by the current-edit command (the keyword in sentence case, with and without
+// "1", as coded and other keywords ask), "Data1" of the data table editor and "EXFOR" of the file
+// wizard. Each name once, whatever its letter case; the table's names come first.
+std::vector<LexforDialogTopic> LexforDialogTopics();
 
 }  // namespace quillet

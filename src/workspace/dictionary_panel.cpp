@@ -3,6 +3,7 @@
 #include "core/windows1251.h"
 #include "dictionary/data_module.h"
 #include "dictionary/dictionary_text.h"
+#include "dictionary/long_explanation.h"
 
 namespace quillet {
 
@@ -45,7 +46,11 @@ std::vector<PanelDictionary> BuildDictionaryPanel(TDtMd& module) {
     table->First();
     table->SetFiltered(true);
     dictionary.entries.reserve(static_cast<std::size_t>(table->RecordCount()));
-    for (table->First(); !table->Eof(); table->Next()) dictionary.entries.emplace_back(table->Name());
+    dictionary.explanations.reserve(static_cast<std::size_t>(table->RecordCount()));
+    for (table->First(); !table->Eof(); table->Next()) {
+      dictionary.entries.emplace_back(table->Name());
+      dictionary.explanations.push_back(LongExplanation(*table, table->RecNo() - 1));
+    }
     panel.push_back(std::move(dictionary));
   }
   return panel;

@@ -15,6 +15,7 @@ struct PanelDictionary {
   std::string caption;                // the dictionary's display name
   int number = 0;                     // iNumber
   std::vector<std::string> entries;   // display names of its codes, filtered as the panel shows them
+  std::vector<std::string> explanations;  // the long explanation of each entry ("" for none)
 };
 
 // Walks the dictionary list in order and takes every browse dictionary that has rows. The browse

@@ -2,8 +2,11 @@
 // 0 on success, 2 for bad input (with one message on standard error).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/keyword_codes.h"
 
 namespace quillet::cli {
 
@@ -20,6 +23,14 @@ int RunFormatKeyword(const Arguments& args);
 // rewrite-keywords FILE [--space]: every BIB keyword of FILE read into its dialog text and written
 // back; the whole file on standard output, each line followed by CR LF.
 int RunRewriteKeywords(const Arguments& args);
+// build-lexfor-help DOCS OUT (--db STORE | --keywords DICT): the pages of "LEXFOR HELP" from the
+// manuals in DOCS ("lexfor.txt", "exfor-formats-manual.txt", "exfor-dictionary-manual.txt"),
+// written into the folder OUT; prints what it built.
+int RunBuildLexforHelp(const Arguments& args);
+
+// The keyword codes of Dictionary 002: from the archive dictionary file when store is empty, else
+// from the dictionary store; nullopt after reporting why they could not be read.
+std::optional<KeywordCodes> LoadKeywordCodes(const std::string& dictionary, const std::string& store);
 
 // Writes "quillet-cli: " + message to standard error and returns kExitBadInput.
 int Fail(const std::string& message);

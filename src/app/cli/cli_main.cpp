@@ -34,6 +34,8 @@ constexpr Command kCommands[] = {
     {"reactions", quillet::cli::RunReactions, "reactions FILE   every REACTION code of FILE split into SF1-SF9, as JSON"},
     {"build-reaction-data", quillet::cli::RunBuildReactionData,
      "build-reaction-data --db FILE --entries DIR --out DIR   the subfield list files and REACSTR from real entries"},
+    {"build-lexfor-help", quillet::cli::RunBuildLexforHelp,
+     "build-lexfor-help DOCS OUT (--db FILE | --keywords DICT)   the pages of LEXFOR HELP from the manuals in DOCS"},
     {"table", quillet::cli::RunTable, "table FILE NNN   the data table of subentry NNN, tab-separated"},
     {"rewrite-tables", quillet::cli::RunRewriteTables, "rewrite-tables FILE   FILE with every table written back"},
 };

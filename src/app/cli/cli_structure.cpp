@@ -11,7 +11,7 @@ namespace quillet::cli {
 
 namespace {
 
-std::optional<KeywordCodes> LoadKeywordCodes(const std::string& path) {
+std::optional<KeywordCodes> LoadKeywordCodesFromFile(const std::string& path) {
   TextFileResult file = ReadTextFile(path);
   if (!file.ok) {
     Fail(file.error);
@@ -42,6 +42,10 @@ std::optional<KeywordCodes> LoadKeywordCodesFromStore(const std::string& path) {
 
 }  // namespace
 
+std::optional<KeywordCodes> LoadKeywordCodes(const std::string& dictionary, const std::string& store) {
+  return store.empty() ? LoadKeywordCodesFromFile(dictionary) : LoadKeywordCodesFromStore(store);
+}
+
 int RunStructure(const Arguments& args) {
   const std::string usage = "Usage: structure FILE --keywords DICT | structure FILE --db STORE";
   std::string file;
@@ -60,7 +64,7 @@ int RunStructure(const Arguments& args) {
   }
   if (file.empty() || dictionary.empty() == store.empty()) return Fail(usage);
 
-  const auto codes = store.empty() ? LoadKeywordCodes(dictionary) : LoadKeywordCodesFromStore(store);
+  const auto codes = LoadKeywordCodes(dictionary, store);
   if (!codes) return kExitBadInput;
   const auto page = LoadPage(file);
   if (!page) return kExitBadInput;

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <set>
 
 #include "dictionary/dictionary_tables.h"
 #include "dictionary/dictionary_text.h"
+#include "dictionary/long_explanation.h"
 #include "testing/real_archive.h"
 
 namespace quillet {
@@ -633,6 +635,39 @@ INSTANTIATE_TEST_SUITE_P(
         ExampleCase{{std::nullopt, std::nullopt, std::nullopt, std::string("CO"), std::string("SIG")},
                     {"(26-FE-56(P,N)27-CO-56,,SIG)"}},
         ExampleCase{{std::nullopt, std::nullopt, std::string("X"), std::nullopt, std::nullopt}, {}}));
+
+}  // namespace
+}  // namespace quillet
+
+namespace quillet {
+namespace {
+
+TEST_F(DataModuleTest, LongExplanationsOfTheRealDictionaries) {
+  Dataset& institutes = module_.DataSet("InstTbl");
+  ASSERT_TRUE(institutes.Locate("1USAABD"));
+  EXPECT_EQ(LongExplanation(institutes, institutes.RecNo() - 1), "Compare 1USABRL which is not the same.");
+  ASSERT_TRUE(institutes.Locate("1USABNL"));
+  EXPECT_EQ(LongExplanation(institutes, institutes.RecNo() - 1), "");
+  // Dictionary 21 keeps its comment lines as notes, one line end between them.
+  Dataset& methods = module_.DataSet("MthdTbl");
+  ASSERT_TRUE(methods.Locate("ABSFY"));
+  const std::string absfy = LongExplanation(methods, methods.RecNo() - 1);
+  EXPECT_TRUE(absfy.starts_with("i.e., not relative to another fission yield")) << absfy;
+  EXPECT_NE(absfy.find("may be relative to a monitor cross section"), std::string::npos) << absfy;
+  // Rows past the end and tables without the columns give nothing.
+  EXPECT_EQ(LongExplanation(institutes, institutes.RecordCount()), "");
+  Dataset& keywords = module_.DataSet("KeyTbl");
+  ASSERT_TRUE(keywords.Open());
+  ASSERT_GT(keywords.RecordCount(), 0);
+  EXPECT_EQ(LongExplanation(keywords, 0), "");
+
+  int explained = 0;
+  for (int i = 0; i < institutes.RecordCount(); ++i)
+    if (!LongExplanation(institutes, i).empty()) ++explained;
+  std::cout << "[ figures  ] " << explained << " of " << institutes.RecordCount()
+            << " institutes shown have a long explanation\n";
+  EXPECT_GT(explained, 100);
+}
 
 }  // namespace
 }  // namespace quillet

@@ -2,6 +2,8 @@
 
 #include "core/widgets/QtText.h"
 #include "dictionary/dataset.h"
+#include "dictionary/long_explanation.h"
+#include "dictionary/widgets/CodeToolTip.h"
 
 namespace quillet {
 
@@ -48,8 +50,12 @@ int DatasetTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant DatasetTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
-  // A tooltip only for the display text, which is often wider than its column.
-  if (role == Qt::ToolTipRole && columns_[static_cast<std::size_t>(index.column())].field != "Name") return {};
+  // A tooltip only for the display text, which is often wider than its column, with the code's
+  // long explanation.
+  if (role == Qt::ToolTipRole) {
+    if (columns_[static_cast<std::size_t>(index.column())].field != "Name") return {};
+    return CodeToolTip(ToQt(Cell(index.row(), index.column())), ToQt(LongExplanation(*dataset_, index.row())));
+  }
   return ToQt(Cell(index.row(), index.column()));
 }
 

@@ -150,3 +150,53 @@ TEST(HelpPagesTest, MissingPageNamesPageAndSource) {
 
 }  // namespace
 }  // namespace quillet
+
+namespace quillet {
+namespace {
+
+TEST(HelpSearchTest, WordsOnceInLowerCase) {
+  EXPECT_EQ(SearchWords("  Isomeric RATIO isomeric\t"), (std::vector<std::string>{"isomeric", "ratio"}));
+  EXPECT_TRUE(SearchWords(" \t ").empty());
+}
+
+TEST(HelpSearchTest, SnippetOnlyWhenEveryWordIsThere) {
+  const std::string text = "The first words of a page.\nAn isomeric state is coded with the\n  isomer code M, "
+                           "and isomeric RATIOS with the separator / between the states.";
+  EXPECT_FALSE(SearchSnippet(text, {"isomeric", "absent"}));
+  EXPECT_FALSE(SearchSnippet(text, {}));
+  const auto snippet = SearchSnippet(text, {"ratios", "isomeric"});
+  ASSERT_TRUE(snippet);
+  EXPECT_NE(snippet->find("and isomeric RATIOS with"), std::string::npos) << *snippet;
+  EXPECT_EQ(snippet->find('\n'), std::string::npos);
+  EXPECT_EQ(snippet->find("  "), std::string::npos);
+  // Cut between words, with the cut shown.
+  EXPECT_EQ(snippet->rfind("... ", 0), 0u) << *snippet;
+  const std::string first = snippet->substr(4, snippet->find(' ', 4) - 4);
+  EXPECT_NE(text.find(" " + first + " "), std::string::npos) << first;
+}
+
+TEST(HelpSearchTest, SnippetKeepsWholeCharacters) {
+  std::string text(100, 'x');
+  text += " \xCE\xB3\xCE\xB3\xCE\xB3 capture";  // Greek gammas before the word
+  for (int i = 0; i < 60; ++i) text += " \xCE\xB1";
+  const auto snippet = SearchSnippet(text, {"capture"});
+  ASSERT_TRUE(snippet);
+  EXPECT_NE(snippet->find("\xCE\xB3\xCE\xB3\xCE\xB3 capture"), std::string::npos);
+  EXPECT_EQ(snippet->substr(snippet->size() - 4), " ...");
+  EXPECT_EQ(snippet->substr(snippet->size() - 6, 2), "\xCE\xB1");
+}
+
+TEST(HelpSearchTest, ResultsEscapeWhatThePagesHold) {
+  const std::vector<SearchHit> hits = {{"/Ratios.htm", "Ratios <A/B>", "coded as <b>A/B</b> & so on"},
+                                       {"/sub/No title.htm", "", "a ratio here"}};
+  EXPECT_NE(SearchResultsHtml("ratio <b>", {}, 3).find("Search: ratio &lt;b&gt;"), std::string::npos);
+  const std::string html = SearchResultsHtml("ratio", hits, 42);
+  EXPECT_NE(html.find("2 of 42 pages hold this word."), std::string::npos);
+  EXPECT_NE(html.find("<a href=\"Ratios.htm\">Ratios &lt;A/B&gt;</a>"), std::string::npos);
+  EXPECT_NE(html.find("coded as &lt;b&gt;A/B&lt;/b&gt; &amp; so on"), std::string::npos);
+  EXPECT_NE(html.find("<a href=\"sub/No title.htm\">sub/No title.htm</a><br>a <b>ratio</b> here"), std::string::npos);
+  EXPECT_NE(SearchResultsHtml("nothing", {}, 7).find("No page of the 7 pages holds this word."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quillet

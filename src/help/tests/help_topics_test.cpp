@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -10,6 +12,8 @@
 #include <string>
 
 #include "core/records.h"
+#include "editors/code_frame.h"
+#include "editors/keyword_records.h"
 
 namespace quillet {
 namespace {
@@ -148,6 +152,47 @@ TEST(ShippedHelpTest, LinksBetweenPagesLeadToPages) {
   EXPECT_GE(pages, kMainWindowHelpTopics.size());
 }
 #endif
+
+}  // namespace
+}  // namespace quillet
+
+namespace quillet {
+namespace {
+
+bool HasTopic(const std::vector<LexforDialogTopic>& topics, std::string_view name) {
+  return std::any_of(topics.begin(), topics.end(), [name](const LexforDialogTopic& t) { return t.topic == name; });
+}
+
+// Every topic that an "EXFOR-Help" button of the program asks for is among the pages built.
+TEST(LexforDialogTopicsTest, EveryTopicTheDialogsAskFor) {
+  const std::vector<LexforDialogTopic> topics = LexforDialogTopics();
+  for (const KeywordHelpTopics& k : kKeywordHelpTopics) EXPECT_TRUE(HasTopic(topics, k.lexfor)) << k.lexfor;
+  for (const CodedKeywordDialog& dialog : kCodedKeywordDialogs) {
+    EXPECT_TRUE(HasTopic(topics, CodedNewDialogText(dialog).lexforTopic)) << dialog.keyword;
+    EXPECT_TRUE(HasTopic(topics, CodedEditDialogText(dialog.keyword).lexforTopic)) << dialog.keyword;
+  }
+  for (const CodedKeywordDialog& dialog : {kFacilityDialog, kErrAnalysDialog}) {
+    EXPECT_TRUE(HasTopic(topics, dialog.lexforTopic)) << dialog.keyword;
+    EXPECT_TRUE(HasTopic(topics, *CurrentEditHelpTopics(dialog.keyword, true).lexfor)) << dialog.keyword;
+  }
+  for (const char* keyword : {"COMMENT", "CORRECTION", "CRITIQUE", "INC-SPECT"})
+    for (const bool edit : {false, true}) EXPECT_TRUE(HasTopic(topics, FreeTextDialogFor(keyword, edit)->lexforTopic));
+  // Dialogs of keywords that are not coded keep the program topic as LEXFOR topic when editing.
+  for (const char* keyword : {"FLAG", "EXP-YEAR", "HISTORY"})
+    EXPECT_TRUE(HasTopic(topics, CurrentEditHelpTopics(keyword, false).program)) << keyword;
+  EXPECT_TRUE(HasTopic(topics, kLexforTopicData));
+  EXPECT_TRUE(HasTopic(topics, kLexforTopicExfor));
+
+  // Each name once, whatever its letter case; each names its keyword ("" only for "EXFOR").
+  std::set<std::string> lower;
+  for (const LexforDialogTopic& t : topics) {
+    std::string name = t.topic;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_TRUE(lower.insert(name).second) << t.topic;
+    EXPECT_EQ(t.keyword.empty(), t.topic == kLexforTopicExfor) << t.topic;
+  }
+  EXPECT_EQ(topics.front().topic, "Title1");
+}
 
 }  // namespace
 }  // namespace quillet

@@ -9,10 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QStyle>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -309,6 +312,14 @@ THelpWnd::THelpWnd(QWidget* parent) : QWidget(parent, Qt::Window) {
   }
   backBtn_->setEnabled(false);
   fwdBtn_->setEnabled(false);
+  searchEdt_ = new QLineEdit(this);
+  searchEdt_->setObjectName(QStringLiteral("SrchEdt"));
+  searchEdt_->setPlaceholderText(QStringLiteral("Search all pages"));
+  searchEdt_->setClearButtonEnabled(true);
+  searchEdt_->setMinimumWidth(220);
+  searchBtn_ = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("Search"), this);
+  searchBtn_->setObjectName(QStringLiteral("SrchBtn"));
+  searchBtn_->setAutoDefault(false);
 
   browser_ = new THelpBrowser([this](int type, const QUrl& url) { return LoadResource(type, url); }, this);
   browser_->setObjectName(QStringLiteral("HelpBrwsr"));
@@ -323,6 +334,8 @@ THelpWnd::THelpWnd(QWidget* parent) : QWidget(parent, Qt::Window) {
   buttonRow->addSpacing(12);
   buttonRow->addWidget(contentsBtn_);
   buttonRow->addStretch();
+  buttonRow->addWidget(searchEdt_);
+  buttonRow->addWidget(searchBtn_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(6);
@@ -337,7 +350,9 @@ THelpWnd::THelpWnd(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(browser_, &QTextBrowser::backwardAvailable, backBtn_, &QPushButton::setEnabled);
   connect(browser_, &QTextBrowser::forwardAvailable, fwdBtn_, &QPushButton::setEnabled);
   connect(browser_, &QTextBrowser::anchorClicked, this, &THelpWnd::FollowLink);
-  connect(browser_, &QTextBrowser::sourceChanged, this, &THelpWnd::UpdateCaption);
+  connect(browser_, &QTextBrowser::sourceChanged, this, &THelpWnd::PageShown);
+  connect(searchEdt_, &QLineEdit::returnPressed, this, [this] { Search(searchEdt_->text()); });
+  connect(searchBtn_, &QPushButton::clicked, this, [this] { Search(searchEdt_->text()); });
 
   resize(820, 640);
 }
@@ -365,6 +380,7 @@ QUrl THelpWnd::PageUrl(const QString& helpFile, const QString& page) {
 }
 
 THelpSource* THelpWnd::Reopen(const QString& helpFile) {
+  searchTexts_.erase(KeyOf(helpFile));
   auto& source = sourcesByKey_[KeyOf(helpFile)];
   source = std::make_unique<THelpSource>(helpFile);
   return source.get();
@@ -423,6 +439,8 @@ QVariant THelpWnd::LoadResource(int type, const QUrl& url) {
         source->kind() == THelpSource::Kind::Missing ? HelpFileFault::Missing : HelpFileFault::Unreadable;
     return Utf8(MissingHelpFilePage(source->HelpFile().toStdString(), pageName.toStdString(), fault));
   }
+  if (isPage && path == QLatin1String(kSearchPath))
+    return SearchResults(*source, QUrlQuery(url).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded));
   if (isPage && (path.isEmpty() || path == QLatin1String("/"))) {
     const THelpSource::Contents contents = source->ContentsPage();
     if (contents.page.isEmpty()) return contents.html;
@@ -441,7 +459,70 @@ QVariant THelpWnd::LoadResource(int type, const QUrl& url) {
   }
 }
 
+void THelpWnd::Search(const QString& query) {
+  if (searchEdt_->text() != query) searchEdt_->setText(query);
+  const QString trimmed = query.simplified();
+  if (trimmed.isEmpty()) return;
+  QString file = ShownHelpFile();
+  if (file.isEmpty()) {
+    file = CurrentHelpFile();
+    Reopen(file);
+  }
+  QUrl url = PageUrl(file, QLatin1String(kSearchPath));
+  QUrlQuery items;
+  items.addQueryItem(QStringLiteral("q"), trimmed);
+  url.setQuery(items);
+  if (browser_->source() == url) browser_->reload();
+  else browser_->setSource(url);
+  BringUp();
+}
+
+QString THelpWnd::SearchResults(THelpSource& source, const QString& query) {
+  const std::vector<std::string> words = SearchWords(query.toStdString());
+  auto& texts = searchTexts_[KeyOf(source.HelpFile())];
+  const QStringList pages = source.Pages();
+  std::vector<SearchHit> hits;
+  for (const QString& page : pages) {
+    auto it = texts.find(page);
+    if (it == texts.end()) {
+      QTextDocument document;
+      if (const std::optional<QByteArray> bytes = source.Read(page)) document.setHtml(DecodeHtmlPage(*bytes));
+      const QString title = document.metaInformation(QTextDocument::DocumentTitle).trimmed();
+      it = texts.emplace(page, std::make_pair(title, document.toPlainText().toStdString())).first;
+    }
+    if (const std::optional<std::string> snippet = SearchSnippet(it->second.second, words))
+      hits.push_back({page.toStdString(), it->second.first.toStdString(), *snippet});
+  }
+  // Pages whose title holds the first word come first.
+  std::stable_partition(hits.begin(), hits.end(), [&words](const SearchHit& hit) {
+    return !words.empty() && SearchSnippet(hit.title, {words.front()}).has_value();
+  });
+  // A page of the same title and text under another name (a topic with two names) is listed once.
+  std::vector<SearchHit> listed;
+  for (const SearchHit& hit : hits) {
+    const auto same = [&](const SearchHit& other) {
+      return other.title == hit.title && texts[Utf8(other.page)].second == texts[Utf8(hit.page)].second;
+    };
+    if (std::none_of(listed.begin(), listed.end(), same)) listed.push_back(hit);
+  }
+  return Utf8(SearchResultsHtml(query.toStdString(), listed, static_cast<std::size_t>(pages.size())));
+}
+
+void THelpWnd::PageShown() {
+  UpdateCaption();
+  if (pendingHighlight_.isEmpty()) return;
+  const QString word = pendingHighlight_;
+  pendingHighlight_.clear();
+  browser_->moveCursor(QTextCursor::Start);
+  browser_->find(word);
+}
+
 void THelpWnd::FollowLink(const QUrl& url) {
+  if (browser_->source().path() == QLatin1String(kSearchPath)) {
+    const std::vector<std::string> words =
+        SearchWords(QUrlQuery(browser_->source()).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded).toStdString());
+    if (!words.empty()) pendingHighlight_ = Utf8(words.front());
+  }
   if (url.scheme() == QLatin1String(kHelpUrlScheme)) {
     const QString file = ShownHelpFile();
     if ((url.path().isEmpty() || url.path() == QLatin1String("/")) && !file.isEmpty() &&

@@ -25,6 +25,7 @@
 #include <optional>
 
 struct chmFile;
+class QLineEdit;
 class QPushButton;
 
 namespace quillet {
@@ -115,8 +116,9 @@ class THelpBrowser : public QTextBrowser {
   Loader loader_;
 };
 
-// The help window "HelpWnd": a page view with "Back", "Forward" and "Contents". It is not modal:
-// it stays open beside the program and can be used while a dialog is open.
+// The help window "HelpWnd": a page view with "Back", "Forward", "Contents" and a search field
+// over every page of the help shown. It is not modal: it stays open beside the program and can be
+// used while a dialog is open.
 class THelpWnd : public QWidget {
   Q_OBJECT
 
@@ -137,12 +139,19 @@ class THelpWnd : public QWidget {
   // The address under which the window shows a page of a help file.
   QUrl PageUrl(const QString& helpFile, const QString& page);
 
+  // Searches every page of the help shown (else of the current help file) for the words of the
+  // query and shows the list of the pages that hold them all; a page opened from that list shows
+  // the first place of the first word selected.
+  void Search(const QString& query);
+
  private:
   QString KeyOf(const QString& helpFile);
   THelpSource* Reopen(const QString& helpFile);
   THelpSource* SourceOf(const QUrl& url);
   QVariant LoadResource(int type, const QUrl& url);
   void FollowLink(const QUrl& url);
+  void PageShown();
+  QString SearchResults(THelpSource& source, const QString& query);
   void UpdateCaption();
   void BringUp();
 
@@ -150,11 +159,18 @@ class THelpWnd : public QWidget {
   QPushButton* backBtn_ = nullptr;
   QPushButton* fwdBtn_ = nullptr;
   QPushButton* contentsBtn_ = nullptr;
+  QLineEdit* searchEdt_ = nullptr;
+  QPushButton* searchBtn_ = nullptr;
+  QString pendingHighlight_;  // the word to select in the next page shown
+  // The title and plain text of each page of a help, read at its first search.
+  std::map<QString, std::map<QString, std::pair<QString, std::string>>> searchTexts_;
   std::map<QString, QString> keysByFile_;  // help file -> address host
   std::map<QString, std::unique_ptr<THelpSource>> sourcesByKey_;
 };
 
 // The address scheme of help pages.
 inline constexpr char kHelpUrlScheme[] = "quillet-help";
+// The path of the search results page, with the query as "q".
+inline constexpr char kSearchPath[] = "/:search";
 
 }  // namespace quillet

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/widgets/QtText.h"
+#include "dictionary/widgets/CodeToolTip.h"
 #include "dictionary/widgets/ExfSrchRslt.h"
 #include "workspace/widgets/PageEditor.h"
 
@@ -59,7 +60,14 @@ int TDictionaryModel::columnCount(const QModelIndex&) const { return 1; }
 
 QVariant TDictionaryModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
-  return ToQt(EntryAt(index).caption);
+  const SelectedEntry entry = EntryAt(index);
+  if (role == Qt::ToolTipRole && !entry.isDictionary) {
+    // A code's long explanation from the store below its text.
+    const auto& explanations = content_[static_cast<std::size_t>(index.internalId() - 1)].explanations;
+    const auto row = static_cast<std::size_t>(index.row());
+    if (row < explanations.size()) return CodeToolTip(ToQt(entry.caption), ToQt(explanations[row]));
+  }
+  return ToQt(entry.caption);
 }
 
 Qt::ItemFlags TDictionaryModel::flags(const QModelIndex& index) const {

@@ -552,3 +552,38 @@ TEST(CliBuildReactionDataTest, MissingStoreOrEntriesIsBadInput) {
   EXPECT_NE(noEntries.err.find("No folder of entries"), std::string::npos) << noEntries.err;
   EXPECT_EQ(RunCli("build-reaction-data --db x").status, 2);
 }
+
+TEST(CliBuildLexforHelpTest, WritesThePagesAndReportsWhatItBuilt) {
+  const fs::path out = TempDir() / "LEXFOR HELP";
+  const CliRun run = RunCli("build-lexfor-help " + Quote((Exfor() / "docs").string()) + " " + Quote(out.string()) +
+                            " --keywords " + KeywordDictionary());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find(" LEXFOR topics, "), std::string::npos) << run.out;
+  EXPECT_FALSE(fs::exists(out.string() + ".part"));
+  const std::string contents = ReadAll(out / "index.htm");
+  EXPECT_NE(contents.find("href=\"Institute1.htm\""), std::string::npos);
+  EXPECT_NE(ReadAll(out / "Institute1.htm").find("INSTITUTE. Designates the laboratory"), std::string::npos);
+  EXPECT_NE(ReadAll(out / "lexfor-absorption.htm").find("Absorption is the sum of all energetically possible"),
+            std::string::npos);
+}
+
+TEST(CliBuildLexforHelpTest, MissingManualsLeaveNoFolder) {
+  const fs::path docs = TempDir() / "docs without lexfor";
+  fs::create_directories(docs);
+  WriteTemp("docs without lexfor/exfor-formats-manual.txt", "Chapter 7\n");
+  const fs::path out = TempDir() / "no help";
+  const CliRun run = RunCli("build-lexfor-help " + Quote(docs.string()) + " " + Quote(out.string()) + " --keywords " +
+                            KeywordDictionary());
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("lexfor.txt"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(out));
+  EXPECT_FALSE(fs::exists(out.string() + ".part"));
+  // Manuals without the structure of the EXFOR manuals build nothing either.
+  WriteTemp("docs without lexfor/lexfor.txt", "Just some text.\n");
+  const CliRun empty = RunCli("build-lexfor-help " + Quote(docs.string()) + " " + Quote(out.string()) +
+                              " --keywords " + KeywordDictionary());
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_NE(empty.err.find("No LEXFOR topics"), std::string::npos) << empty.err;
+  EXPECT_FALSE(fs::exists(out));
+  EXPECT_EQ(RunCli("build-lexfor-help " + Quote(docs.string())).status, 2);
+}

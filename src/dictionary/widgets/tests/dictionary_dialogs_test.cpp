@@ -153,6 +153,23 @@ class DictionaryDialogsTest : public QObject {
     module_->NameFilter.clear();
   }
 
+  void nameToolTipShowsTheLongExplanation() {
+    Dataset& institutes = module_->DataSet("InstTbl");
+    DatasetTableModel model({{"Code", {}}, {"Name", QStringLiteral("Institute")}});
+    model.SetDataset(&institutes);
+    QVERIFY(institutes.Locate("1USAABD"));
+    const int row = institutes.RecNo() - 1;
+    const QString tip = model.index(row, 1).data(Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains(QStringLiteral("Compare 1USABRL which is not the same.")), qPrintable(tip));
+    QVERIFY(tip.contains(QStringLiteral("<b>1USAABD - ")));
+    QVERIFY(!model.index(row, 0).data(Qt::ToolTipRole).isValid());
+    // A code without one shows its display text alone.
+    QVERIFY(institutes.Locate("1USABNL"));
+    QCOMPARE(FromQt(model.index(institutes.RecNo() - 1, 1).data(Qt::ToolTipRole).toString()),
+             std::string(institutes.NameAt(institutes.RecNo() - 1)));
+    model.SetDataset(nullptr);
+  }
+
   void gridMovesTheDatasetCursor() {
     Dataset& headings = module_->DataSet("HdTbl");
     TDatasetGrid grid(std::vector<DatasetTableModel::Column>{{"statFlag", {}}, {"Name", {}}});

@@ -30,6 +30,7 @@
 #include "dictionary/data_module.h"
 #include "dictionary/dataset.h"
 #include "dictionary/dictionary_text.h"
+#include "dictionary/keyword_store.h"
 #include "dictionary/widgets/ExfSrch.h"
 #include "editors/code_frame.h"
 #include "editors/widgets/ExfCdDlg.h"
@@ -38,6 +39,8 @@
 #include "editors/widgets/ExfFclFrm.h"
 #include "editors/widgets/ExfTTlFrm.h"
 #include "editors/widgets/PnlFrm.h"
+#include "help/lexfor_help_folder.h"
+#include "help/widgets/ExfHelp.h"
 #include "testing/widgets/widget_driving.h"
 
 using namespace quillet;
@@ -383,6 +386,39 @@ class CodeEditorsTest : public QObject {
       QVERIFY(!dialog.isVisible());
       QVERIFY(prompter.Messages().empty());
     }
+  }
+
+  // "EXFOR-Help" opens the keyword's page of "LEXFOR HELP", here the folder built from the real
+  // manuals in the program folder.
+  void exforHelpShowsTheRulesOfTheKeyword() {
+    QTemporaryDir programDir;
+    QVERIFY(programDir.isValid());
+    qputenv("QUILLET_PROGRAM_DIR", QFile::encodeName(programDir.path()));
+    const LexforHelpFolderResult built =
+        WriteLexforHelpFolder(ExforDir() + "/docs", programDir.filePath(QStringLiteral("LEXFOR HELP")).toStdString(),
+                              KeywordCodesFromStore(*module_->Store()));
+    QVERIFY2(built.ok, built.error.c_str());
+
+    ScriptedPrompter prompter;
+    TCodDlg dialog(*module_, "INSTITUTE", nullptr, &prompter);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Click(&dialog, "ExfHelpBtn");
+    QVERIFY(HelpWindow() != nullptr);
+    QCOMPARE(HelpWindow()->ShownPage(), QStringLiteral("/Institute1.htm"));
+    const QString text = HelpWindow()->Browser()->toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("INSTITUTE. Designates the laboratory, institute, or university")),
+             qPrintable(text.left(400)));
+    QVERIFY(text.contains(QStringLiteral("is entered in coded form under the information-identifier keyword INSTITUTE")));
+    // The same dialog editing an existing INSTITUTE asks for "Institute1" too.
+    dialog.EditKeyword({"(1USABNL)"});
+    Click(&dialog, "ExfHelpBtn");
+    QCOMPARE(HelpWindow()->ShownPage(), QStringLiteral("/Institute1.htm"));
+    // The program's own help stays current.
+    QCOMPARE(CurrentHelpFile(), programDir.filePath(QStringLiteral("Help_ZavOrud.chm")));
+    CloseHelpWindow();
+    qunsetenv("QUILLET_PROGRAM_DIR");
+    Click(&dialog, "CancelBtn");
   }
 
   void everyCodedKeywordHasItsDictionary() {

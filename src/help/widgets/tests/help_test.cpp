@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,7 +20,11 @@
 #include <memory>
 
 #include "core/program_paths.h"
+#include "dictionary/dictionary_store.h"
+#include "dictionary/keyword_store.h"
+#include "help/lexfor_help_folder.h"
 #include "help/widgets/ExfHelp.h"
+#include "testing/real_archive.h"
 #include "testing/widgets/widget_driving.h"
 
 using quillet::HelpWindow;
@@ -118,6 +123,15 @@ QByteArray SystemObject(const QByteArray& contentsFile, const QByteArray& defaul
 QString Shown() { return HelpWindow()->Browser()->toPlainText(); }
 
 QPushButton* Button(const char* name) { return HelpWindow()->findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+// Types the words into the help window's search field and presses Enter.
+void SearchFor(const QString& words) {
+  auto* edit = HelpWindow()->findChild<QLineEdit*>(QStringLiteral("SrchEdt"));
+  QVERIFY(edit != nullptr);
+  edit->clear();
+  QTest::keyClicks(edit, words);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
 
 // Clicks the link whose text is given, in the page shown, with the mouse.
 bool ClickLink(const QString& text) {
@@ -395,6 +409,68 @@ class HelpTest : public QObject {
     QVERIFY2(Shown().contains(QStringLiteral("cannot be read")), qPrintable(Shown()));
     QVERIFY(Shown().contains(QStringLiteral("Title.htm")));
     UseProgramDir(dir_);
+  }
+
+  void searchFieldFindsThePagesWithAllTheWords() {
+    quillet::ShowHelpTopic(QStringLiteral("Editor_Options"));
+    SearchFor(QStringLiteral("OPTIONS  text"));
+    QCOMPARE(HelpWindow()->ShownHelpFile(), dir_ + QStringLiteral("Help_ZavOrud.chm"));
+    QCOMPARE(HelpWindow()->ShownPage(), QStringLiteral("/:search"));
+    QString text = Shown();
+    QVERIFY2(text.contains(QStringLiteral("1 of ")) && text.contains(QStringLiteral("pages hold all these words.")),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Options page")));
+    QVERIFY(!text.contains(QStringLiteral("Deep page")));
+    // The page opened from the list shows the word found selected.
+    QVERIFY(ClickLink(QStringLiteral("Options page")));
+    QCOMPARE(HelpWindow()->ShownPage(), QStringLiteral("/Editor_Options.htm"));
+    QCOMPARE(HelpWindow()->Browser()->textCursor().selectedText().toLower(), QStringLiteral("options"));
+    QTest::mouseClick(Button("BackBtn"), Qt::LeftButton);
+    QCOMPARE(HelpWindow()->ShownPage(), QStringLiteral("/:search"));
+
+    // One word: every page that holds it, the search button does the same as Enter.
+    auto* edit = HelpWindow()->findChild<QLineEdit*>(QStringLiteral("SrchEdt"));
+    edit->setText(QStringLiteral("text"));
+    QTest::mouseClick(HelpWindow()->findChild<QPushButton*>(QStringLiteral("SrchBtn")), Qt::LeftButton);
+    text = Shown();
+    for (const char* title : {"Options page", "Deep page", "Source", "Plain"})
+      QVERIFY2(text.contains(QString::fromLatin1(title)), title);
+    SearchFor(QStringLiteral("<b>nowhere</b>"));
+    QVERIFY2(Shown().contains(QStringLiteral("No page of the ")), qPrintable(Shown()));
+    QVERIFY(Shown().contains(QStringLiteral("<b>nowhere</b>")));  // the query shown as typed, not as markup
+  }
+
+  // The pages built from the real manuals, as scripts/run.sh puts them beside the program.
+  void realLexforHelpContentsTopicsAndSearch() {
+    std::string error;
+    const auto store = quillet::DictionaryStore::OpenReadOnly(quillet::testing::RealStorePath(), &error);
+    QVERIFY2(store != nullptr, error.c_str());
+    const quillet::LexforHelpFolderResult built = quillet::WriteLexforHelpFolder(
+        quillet::testing::ExforDir() + "/docs", lexforFolder_.chopped(1).toStdString(),
+        quillet::KeywordCodesFromStore(*store));
+    QVERIFY2(built.ok, built.error.c_str());
+
+    // "EXFOR help" shows the contents, which lead to the keyword pages and LEXFOR's topics.
+    quillet::ShowLexforContents();
+    QCOMPARE(HelpWindow()->ShownPage(), QStringLiteral("/index.htm"));
+    QVERIFY2(Shown().contains(QStringLiteral("LEXFOR and the EXFOR Formats")), qPrintable(Shown().left(300)));
+    QVERIFY(ClickLink(QStringLiteral("Assumed Values")));
+    QCOMPARE(HelpWindow()->ShownPage(), QStringLiteral("/lexfor-assumed-values.htm"));
+    QVERIFY(Shown().contains(QStringLiteral("ANGLE           DATA             ASSUM")));
+
+    // Each LEXFOR topic of a dialog opens its page, with the rules on its keyword.
+    quillet::ShowLexforTopic(QStringLiteral("Monitor1"));
+    QCOMPARE(HelpWindow()->ShownPage(), QStringLiteral("/Monitor1.htm"));
+    QVERIFY(Shown().contains(QStringLiteral("MONITOR. Gives information about the standard reference data")));
+    QVERIFY(Shown().contains(QStringLiteral("LEXFOR: Standards")));
+    quillet::ShowLexforTopic(QStringLiteral("Data1"));
+    QVERIFY(Shown().contains(QStringLiteral("The DATA section is identified as that information")));
+
+    // A search goes over the pages of the help shown: LEXFOR's.
+    SearchFor(QStringLiteral("isomeric ratio"));
+    QCOMPARE(HelpWindow()->ShownHelpFile(), dir_ + QStringLiteral("LEXFOR HELP.chm"));
+    QVERIFY2(Shown().contains(QStringLiteral("Isomeric States")), qPrintable(Shown().left(400)));
+    QVERIFY(QDir(lexforFolder_).removeRecursively());
   }
 
   void pagesInTheirCharacterSet_data() {

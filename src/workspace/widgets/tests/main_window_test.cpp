@@ -20,11 +20,14 @@
 #include "core/records.h"
 #include "core/prompter.h"
 #include "core/settings.h"
+#include "core/keyword_codes.h"
 #include "core/text_file.h"
 #include "core/widgets/QtText.h"
 #include "dictionary/archive_import.h"
 #include "dictionary/data_module.h"
 #include "dictionary/dictionary_text.h"
+#include "help/lexfor_help_folder.h"
+#include "help/widgets/ExfHelp.h"
 #include "workspace/widgets/ExfDicPanel.h"
 #include "workspace/widgets/ExfMain.h"
 #include "workspace/widgets/PageEditor.h"
@@ -279,6 +282,32 @@ class MainWindowTest : public QObject {
     QVERIFY(w->ActiveEditor()->IsModified());
   }
 
+  // "EXFOR help" shows the contents of the LEXFOR help built beside the program.
+  void exforHelpShowsTheLexforContents() {
+    QTemporaryDir programDir;
+    QVERIFY(programDir.isValid());
+    qputenv("QUILLET_PROGRAM_DIR", QFile::encodeName(programDir.path()));
+    const TextFileResult keywords =
+        ReadTextFile(FromQt(Exfor() + "/dictionaries/archive-9129/DICT_ARC_NEW.002"));
+    QVERIFY2(keywords.ok, keywords.error.c_str());
+    const LexforHelpFolderResult built =
+        WriteLexforHelpFolder(FromQt(Exfor() + "/docs"), FromQt(programDir.filePath(QStringLiteral("LEXFOR HELP"))),
+                              ReadArchiveDictionaryCodes(keywords.bytes));
+    QVERIFY2(built.ok, built.error.c_str());
+    auto w = NewWindow();
+    w->findChild<QAction*>("hlpEXFOR")->trigger();
+    QVERIFY(HelpWindow() != nullptr);
+    QCOMPARE(HelpWindow()->ShownHelpFile(), programDir.filePath(QStringLiteral("LEXFOR HELP.chm")));
+    QCOMPARE(HelpWindow()->ShownPage(), QStringLiteral("/index.htm"));
+    const QString text = HelpWindow()->Browser()->toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("LEXFOR and the EXFOR Formats")), qPrintable(text.left(300)));
+    for (const char* item : {"INSTITUTE", "Absorption", "Chapter 7. INFORMATION-IDENTIFIER KEYWORDS"})
+      QVERIFY2(text.contains(QString::fromLatin1(item)), item);
+    QCOMPARE(CurrentHelpFile(), programDir.filePath(QStringLiteral("Help_ZavOrud.chm")));
+    CloseHelpWindow();
+    qunsetenv("QUILLET_PROGRAM_DIR");
+  }
+
   void dictionaryPanelFindAndAddSelected() {
     const std::string store = FromQt(dir_.path() + "/d4acc1.sqlite");
     ImportArchiveDictionaries(FromQt(Exfor() + "/dictionaries/archive-9129"), store);
@@ -302,6 +331,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(prompter_.Messages()[0].text, std::string("No item is selected"));
     const std::string code = ReadListCode(FromQt(firstInstitute.data().toString()));
     QVERIFY(w->ActiveEditor()->Line(4).starts_with(code));
+
+    // A code's tool tip shows its long explanation from the store.
+    QString tip;
+    for (int row = 0; row < panel->Model()->rowCount(institutes) && tip.isEmpty(); ++row) {
+      const QModelIndex entry = panel->Model()->index(row, 0, institutes);
+      if (entry.data().toString().startsWith(QStringLiteral("1USAABD - "))) tip = entry.data(Qt::ToolTipRole).toString();
+    }
+    QVERIFY2(tip.contains(QStringLiteral("Compare 1USABRL which is not the same.")), qPrintable(tip));
+    QCOMPARE(institutes.data(Qt::ToolTipRole).toString(), institutes.data().toString());
 
     // Find in lower case matches upper-case captions; the ticked results are inserted.
     panel->ShowResults = [](const std::vector<std::string>& found) {
