@@ -88,12 +88,7 @@ void AddDecayPiece(FrameText& text, std::string_view newLine, std::string_view p
 
 int NextFlag(int flag) { return flag + 1; }
 
-std::string PointerAdd(FrameText& text, std::string_view value) {
-  const std::string line = std::string(value) + "(";
-  AddLine(text.lines, line);
-  text.caret += static_cast<int>(line.size());
-  return NextPointerValue(value);
-}
+PointerStep PointerAdd(std::string_view value) { return {std::string(value) + "(", NextPointerValue(value)}; }
 
 void CloseLastRecord(TextLines& lines) {
   if (lines.empty()) return;

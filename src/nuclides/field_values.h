@@ -71,10 +71,14 @@ void AddDecayPiece(FrameText& text, std::string_view newLine, std::string_view p
 // The value after a flag or a heading number was used: one more.
 int NextFlag(int flag);
 
-// "Add" of a pointer value: the line value + "(" with the caret moved past it (from where it
-// stood), and the next value (a whole number steps up, within the one pointer column; anything
-// else stays).
-std::string PointerAdd(FrameText& text, std::string_view value);
+// "Add" of a pointer value (RAD-DET, MONITOR): the line value + "(" ("1(", "B(") and the value
+// after it: a whole number steps up within the one pointer column ("1" gives "2", "9" stays "9"),
+// anything else stays.
+struct PointerStep {
+  std::string line;
+  std::string next;
+};
+PointerStep PointerAdd(std::string_view value);
 
 // A last line that (ignoring trailing blanks) does not end with ")" gets one; an empty last line
 // and an empty text stay as they are.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "nuclides/decay_records.h"
 
 namespace quillet {
@@ -158,14 +160,13 @@ TEST(DecayPieces, AddStartsALineInAnEmptyText) {
 }
 
 TEST(PointerAdd, WholeNumbersStepUpOthersStay) {
-  FrameText text{{"(26-FE-59,DG)"}, 0};
-  EXPECT_EQ(PointerAdd(text, "1"), "2");
-  EXPECT_EQ(text.lines, (TextLines{"(26-FE-59,DG)", "1("}));
-  EXPECT_EQ(text.caret, 2);
-  EXPECT_EQ(PointerAdd(text, "B"), "B");
-  EXPECT_EQ(text.lines.back(), "B(");
-  // A pointer is one column: 9 has no next value.
-  EXPECT_EQ(PointerAdd(text, "9"), "9");
+  for (const auto& [value, line, next] : std::vector<std::array<std::string, 3>>{
+           {"1", "1(", "2"}, {"B", "B(", "B"}, {"9", "9(", "9"}, {"", "(", ""}}) {
+    const PointerStep step = PointerAdd(value);
+    EXPECT_EQ(step.line, line) << value;
+    // A pointer is one column: 9 has no next value.
+    EXPECT_EQ(step.next, next) << value;
+  }
 }
 
 struct CloseCase {
