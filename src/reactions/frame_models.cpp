@@ -120,18 +120,35 @@ bool FullReactionFrame::HeadAddEnabled() const {
 bool FullReactionFrame::QuantityAddEnabled() const { return quillet::QuantityAddEnabled(BoxText(Box::Quantity)); }
 bool FullReactionFrame::DetailAddEnabled() const { return quillet::DetailAddEnabled(BoxText(Box::Parameter)); }
 
+std::string FullReactionFrame::Code(Box box) const {
+  ReactionBox as = ReactionBox::Target;
+  switch (box) {
+    case Box::Target: as = ReactionBox::Target; break;
+    case Box::Incident: as = ReactionBox::Incident; break;
+    case Box::Process: as = ReactionBox::Process; break;
+    case Box::Product: as = ReactionBox::Product; break;
+    case Box::Quantity: as = ReactionBox::Quantity; break;
+    case Box::DataType:
+    case Box::DetailDataType: as = ReactionBox::DataType; break;
+    case Box::Branch: as = ReactionBox::Branch; break;
+    case Box::Parameter: as = ReactionBox::Parameter; break;
+    case Box::Particle: as = ReactionBox::Particle; break;
+    case Box::Modifier: as = ReactionBox::Modifier; break;
+  }
+  return reader_.ExtractCode(BoxText(box), as);
+}
+
 ReactionFields FullReactionFrame::Fields() const {
-  auto code = [this](Box box, ReactionBox as) { return reader_.ExtractCode(BoxText(box), as); };
   ReactionFields f;
-  f.SF1 = code(Box::Target, ReactionBox::Target);
-  f.SF2 = code(Box::Incident, ReactionBox::Incident);
-  f.SF3 = code(Box::Process, ReactionBox::Process);
-  f.SF4 = code(Box::Product, ReactionBox::Product);
-  f.QNT = code(Box::Quantity, ReactionBox::Quantity);
-  f.SF5 = code(Box::Branch, ReactionBox::Branch);
-  f.SF6 = code(Box::Parameter, ReactionBox::Parameter);
-  f.SF7 = code(Box::Particle, ReactionBox::Particle);
-  f.SF8 = code(Box::Modifier, ReactionBox::Modifier);
+  f.SF1 = Code(Box::Target);
+  f.SF2 = Code(Box::Incident);
+  f.SF3 = Code(Box::Process);
+  f.SF4 = Code(Box::Product);
+  f.QNT = Code(Box::Quantity);
+  f.SF5 = Code(Box::Branch);
+  f.SF6 = Code(Box::Parameter);
+  f.SF7 = Code(Box::Particle);
+  f.SF8 = Code(Box::Modifier);
   return f;
 }
 

@@ -115,6 +115,8 @@ class FullReactionFrame {
   std::string ComposeHead() const;
   std::string ComposeQuantity() const;
   std::string ComposeDetail() const;
+  // The code a box's text stands for (ExtractCode with the box's subfield).
+  std::string Code(Box box) const;
 
   void SetPointerUse(bool on) { pointerUse_ = on; }
   void SetPointerValue(std::string value) { pointerValue_ = std::move(value); }

@@ -33,6 +33,8 @@ class TElmFrm : public QWidget {
   void ListElement(int z);
 
   const std::string& PickedText() const { return pickedText_; }
+  // The subfield dialogs' own "Select" buttons take a particle, process or combination here.
+  void SetPickedText(std::string text) { pickedText_ = std::move(text); }
 
  signals:
   // A "Select" or a product word was pressed (the picked text may be unchanged when nothing was
