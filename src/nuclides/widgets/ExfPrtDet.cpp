@@ -10,10 +10,12 @@
 #include "editors/widgets/ExfCdFrm.h"
 #include "editors/widgets/ExfTTlFrm.h"
 #include "nuclides/widgets/NuclideFields.h"
+#include "reactions/widgets/ExfSf7Dlg.h"
 
 namespace quillet {
 
-TPrtDetFrm::TPrtDetFrm(TDtMd& module, int elementSort, QWidget* parent) : QWidget(parent), module_(module) {
+TPrtDetFrm::TPrtDetFrm(TDtMd& module, int elementSort, std::string programDir, QWidget* parent)
+    : QWidget(parent), module_(module), programDir_(std::move(programDir)) {
   setObjectName(QStringLiteral("PrtDetFrm"));
   TtlFr = new TTtlFr;
   TtlFr->SetLabel("PART-DET");
@@ -72,14 +74,19 @@ void TPrtDetFrm::AddBtnClick() {
 }
 
 void TPrtDetFrm::FndBtnClick() {
-  SearchDecayRadiation(module_, CmbBx, this, TtlFr->DialogPrompter());
+  // The particle picker of SF7 without its combinations.
+  TSf7Dlg picker(module_, programDir_, this);
+  if (auto* combinations = picker.findChild<QWidget*>(QStringLiteral("CmbGrpBx"))) combinations->hide();
+  if (picker.exec() != QDialog::Accepted) return;
+  CmbBx->setEditText(ToQt(picker.PickedText()));
   UpdateButtons();
 }
 
-TPrtDetDlg::TPrtDetDlg(TDtMd& module, int elementSort, QWidget* parent, Prompter* prompter)
+TPrtDetDlg::TPrtDetDlg(TDtMd& module, int elementSort, const std::string& programDir, QWidget* parent,
+                       Prompter* prompter)
     : TNuclideEditorDlg("PART-DET", parent, prompter) {
   setObjectName(QStringLiteral("PrtDetDlg"));
-  PrtDetFrm = new TPrtDetFrm(module, elementSort);
+  PrtDetFrm = new TPrtDetFrm(module, elementSort, programDir);
   ContentLayout()->addWidget(PrtDetFrm, 1);
   SetTextFrame(PrtDetFrm->TextFrame());
   resize(700, 420);

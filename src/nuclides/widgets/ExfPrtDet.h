@@ -22,7 +22,7 @@ class TPrtDetFrm : public QWidget {
   Q_OBJECT
 
  public:
-  TPrtDetFrm(TDtMd& module, int elementSort, QWidget* parent = nullptr);
+  TPrtDetFrm(TDtMd& module, int elementSort, std::string programDir, QWidget* parent = nullptr);
   TTtlFr* TextFrame() const { return TtlFr; }
 
  private:
@@ -33,6 +33,7 @@ class TPrtDetFrm : public QWidget {
   void FndBtnClick();
 
   TDtMd& module_;
+  std::string programDir_;
   NuclideCodeReader reader_;
   TTtlFr* TtlFr = nullptr;
   QGroupBox* PrtGrp = nullptr;
@@ -46,7 +47,9 @@ class TPrtDetDlg : public TNuclideEditorDlg {
   Q_OBJECT
 
  public:
-  TPrtDetDlg(TDtMd& module, int elementSort, QWidget* parent = nullptr, Prompter* prompter = nullptr);
+  // programDir: the folder of the particle combinations file of the particle picker.
+  TPrtDetDlg(TDtMd& module, int elementSort, const std::string& programDir, QWidget* parent = nullptr,
+             Prompter* prompter = nullptr);
   TPrtDetFrm* ParticleFrame() const { return PrtDetFrm; }
 
  private:

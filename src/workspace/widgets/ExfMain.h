@@ -77,6 +77,7 @@ class TMainFrm : public QMainWindow {
   const std::vector<TSubent>& Structure() const;
   const PositionAnalysis& Position() const { return position_; }
   TSettings& Settings() { return settings_; }
+  const ProgramPaths& Paths() const { return paths_; }
   const OpenFileTable& OpenFiles() const { return files_; }
   const RecentFiles& Recent() const { return recent_; }
   TDtMd* DataModule() const { return dataModule_; }
