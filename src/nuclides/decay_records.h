@@ -13,7 +13,8 @@
 
 namespace quillet {
 
-// The opening of a record with a decay flag, "((1.)", and with a monitor heading, "((MONIT)".
+// The opening of a record with a decay flag, "((1.)", and with a monitor heading, "((MONIT)". The
+// flag "Add" writes the opening alone; the nuclide follows it directly, as in ((1.)26-FE-59,44.6D).
 std::string FlagOpening(int flag);
 std::string HeadingOpening(std::string_view heading);
 

@@ -173,7 +173,9 @@ void TDecFrm::AddPiece(const std::string& newLine, const std::string& piece) {
   TtlFr->SetText(text);
 }
 
-void TDecFrm::FlgAddBtnClick() { TtlFr->AddLine(FlagOpening(FlgGrp->TakeFlag()) + ","); }
+// The flag opens a record that the nuclide continues: ((1.)26-FE-59 (a comma after the flag would
+// make the record unreadable).
+void TDecFrm::FlgAddBtnClick() { TtlFr->AddLine(FlagOpening(FlgGrp->TakeFlag())); }
 
 void TDecFrm::AddHdBtnClick() {
   const std::optional<std::string> heading =

@@ -122,7 +122,9 @@ void TRdDetFrm::VlAddBtnClick() {
   pointerUsed_ = true;
 }
 
-void TRdDetFrm::FlgAddBtnClick() { TtlFr->AddLine(FlagOpening(FlgGrp->TakeFlag()) + ","); }
+// The flag opens a record that the nuclide continues: ((1.)26-FE-59 (a comma after the flag would
+// make the record unreadable).
+void TRdDetFrm::FlgAddBtnClick() { TtlFr->AddLine(FlagOpening(FlgGrp->TakeFlag())); }
 
 void TRdDetFrm::NclAddBtnClick() {
   const std::string code = NuclGrp->Code();
