@@ -99,6 +99,31 @@ class NuclideCommandsTest : public QObject {
     QVERIFY(prompter_.Messages().empty());
   }
 
+  // Three radiation groups chained on lines of their own, written as the keyword's records.
+  void chainedRadiationGroupsWritten() {
+    auto w = OpenWindow("20057");
+    TPageEditor& editor = *w->ActiveEditor();
+    CursorInSecondSubentry(editor, "20057");
+    const int line = editor.GetCaret().line;
+    OnNextDialog([](TKeywordDlg& dialog) {
+      SetListText(dialog, "NclBx", "23-V-48");
+      Click(dialog, "NclAddBtn");
+      Type(Child<QLineEdit>(dialog, "NmbEdt"), "15.97");
+      SetListText(dialog, "UntBx", "D");
+      Click(dialog, "HlfAddBtn");
+      for (const char* energy : {"944.3", "983.5", "1311.6"}) {
+        SetListText(dialog, "Sf1Bx", "DG");
+        Type(Child<QLineEdit>(dialog, "Sf2Edt"), energy);
+        Click(dialog, "RadAddBtn");
+      }
+      Click(dialog, "OKBtn");
+    });
+    w->Action("inpDecay")->trigger();
+    // The commas given back to each line keep the empty abundances: the groups read as three.
+    QCOMPARE(editor.Line(line), std::string("DECAY-DATA (23-V-48,15.97D,DG,944.3,,DG,983.5,,DG,1311.6)"));
+    QVERIFY(editor.Line(line + 1).starts_with("REACTION"));
+  }
+
   void radDetPointersLandInColumnEleven() {
     auto w = OpenWindow("20057");
     TPageEditor& editor = *w->ActiveEditor();
