@@ -92,6 +92,9 @@ PointerStep PointerAdd(std::string_view value) { return {std::string(value) + "(
 
 void CloseLastRecord(TextLines& lines) {
   if (lines.empty()) return;
+  long open = 0;
+  for (const std::string& line : lines) open += std::count(line.begin(), line.end(), '(') - std::count(line.begin(), line.end(), ')');
+  if (open <= 0) return;
   const std::string last = TrimRight(lines.back());
   if (last.empty() || last.back() == ')') return;
   lines.back() = last + ")";

@@ -80,8 +80,10 @@ struct PointerStep {
 };
 PointerStep PointerAdd(std::string_view value);
 
-// A last line that (ignoring trailing blanks) does not end with ")" gets one; an empty last line
-// and an empty text stay as they are.
+// OK of the editors that close their last record: when the text holds a record still open (more
+// "(" than ")") and its last line, trailing blanks ignored, does not end with ")", that line gets
+// one. Free text after a closed code ("(26-FE-59,44.6D) see text") stays as it is, as do an empty
+// last line and an empty text.
 void CloseLastRecord(TextLines& lines);
 
 }  // namespace quillet

@@ -190,7 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseCase{"TrailingBlanks", {"(A,B)", "(HL1,26-FE-59  "}, {"(A,B)", "(HL1,26-FE-59)"}},
                       CloseCase{"ClosedWithBlanks", {"(A,B)  "}, {"(A,B)  "}},
                       CloseCase{"EmptyLastLine", {"(A", ""}, {"(A", ""}},
-                      CloseCase{"NoLine", {}, {}}),
+                      CloseCase{"NoLine", {}, {}},
+                      CloseCase{"ChainedGroups", {"(26-FE-59,44.6D,DG,,", "               ,DG,1291.6"},
+                                {"(26-FE-59,44.6D,DG,,", "               ,DG,1291.6)"}},
+                      // Free text after closed codes is text, not an open record.
+                      CloseCase{"FreeTextAfterCode", {"(15-P-30,2.55MIN,AR,511.)", "see text"},
+                                {"(15-P-30,2.55MIN,AR,511.)", "see text"}},
+                      CloseCase{"FreeTextOnly", {"0.009+-0.002 %/fis."}, {"0.009+-0.002 %/fis."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

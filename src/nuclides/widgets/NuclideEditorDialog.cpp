@@ -27,13 +27,18 @@ bool TNuclideEditorDlg::AcceptAllowed() {
   if (!TKeywordDlg::AcceptAllowed()) return false;
   const bool closes = closing_ == ClosingRule::CloseLastRecord ||
                       (closing_ == ClosingRule::MonitorRecord && !(OnlyFreeText && OnlyFreeText()));
-  if (closes) {
+  if (closes && !(shown_ && *shown_ == Lines())) {
     TextLines lines = Lines();
     const TextLines before = lines;
     CloseLastRecord(lines);
     if (lines != before) TextFrame()->SetLines(lines);
   }
   return true;
+}
+
+void TNuclideEditorDlg::showEvent(QShowEvent* event) {
+  if (!NewInput() && !shown_) shown_ = Lines();
+  TKeywordDlg::showEvent(event);
 }
 
 bool TNuclideEditorDlg::HoldsInput() const {

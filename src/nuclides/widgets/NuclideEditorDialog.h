@@ -1,13 +1,15 @@
 // The common form of the decay-data, nuclide-field and heading editors' dialogs: a keyword dialog
 // (editors/widgets/KeywordDialog.h) whose caption and help topics come from the keyword, and whose
 // OK applies the keyword's closing rule (nuclides/nuclide_dialogs.h): a last record closed with
-// ")", or no check at all for EN-SEC and MOM-SEC.
+// ")" (never when an existing keyword's text comes back unchanged), or no check at all for EN-SEC
+// and MOM-SEC.
 //
 // The main window hands the pointer state over with SetPointerState before showing the dialog, and
 // reads PointerMode() with the lines (MONITOR and RAD-DET write pointers).
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "editors/widgets/KeywordDialog.h"
@@ -36,9 +38,12 @@ class TNuclideEditorDlg : public TKeywordDlg {
 
   bool AcceptAllowed() override;
   bool HoldsInput() const override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   std::string keyword_;
+  // In edit mode, the keyword's text as the dialog showed it: OK on it unchanged changes nothing.
+  std::optional<TextLines> shown_;
   ClosingRule closing_ = ClosingRule::None;
 };
 

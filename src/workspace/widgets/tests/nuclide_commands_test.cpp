@@ -31,13 +31,13 @@ class NuclideCommandsTest : public QObject {
   ScriptedPrompter prompter_;
   std::unique_ptr<TDtMd> module_;
 
-  std::unique_ptr<TMainFrm> OpenWindow(const QString& entry) {
+  std::unique_ptr<TMainFrm> OpenWindow(const QString& entry, const QString& folder = QStringLiteral("entries")) {
     auto window = std::make_unique<TMainFrm>(DefaultSettings(FromQt(dir_.path())), BuildProgramPaths(FromQt(dir_.path())),
                                              module_.get());
     window->SetPrompter(prompter_);
     window->InputModeHook = [](const std::string&) { return 1; };  // "Add Information"
     window->FillDictionaryPanel();
-    const QString file = CopyRealFile("entries/" + entry + ".txt", dir_.path() + "/" + entry + ".exf");
+    const QString file = CopyRealFile(folder + "/" + entry + ".txt", dir_.path() + "/" + entry + ".exf");
     window->FileOpenAccept({file});
     window->ActLstUpdate();
     return window;
@@ -199,6 +199,36 @@ class NuclideCommandsTest : public QObject {
     w->Action("inpEdit")->trigger();
     QCOMPARE(editor.Line(monitor), before);
     QVERIFY(!editor.document()->isModified());
+  }
+
+  // OK on a MONITOR shown for editing writes nothing: free text after the code stays without ")",
+  // and so does a text whose parentheses the compiler left open ("(13.8+-0.88 mb.").
+  void currentEditOfMonitorFreeTextWritesNothing_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("free text") << "entries" << "41057" << 3;
+    QTest::newRow("parenthesis left open") << "corpus" << "c0454" << 3;
+  }
+  void currentEditOfMonitorFreeTextWritesNothing() {
+    QFETCH(QString, folder);
+    QFETCH(QString, entry);
+    QFETCH(int, lines);
+    auto w = OpenWindow(entry, folder);
+    TPageEditor& editor = *w->ActiveEditor();
+    const int monitor = FindLine(editor, "MONITOR");
+    QVERIFY(monitor > 0);
+    editor.SetCaret({monitor + 1, 15});
+    const QString text = editor.toPlainText();
+    bool shown = false;
+    OnNextDialog([&shown, lines](TKeywordDlg& dialog) {
+      QCOMPARE(dialog.Lines().size(), std::size_t(lines));
+      shown = true;
+      Click(dialog, "OKBtn");
+    });
+    w->Action("inpEdit")->trigger();
+    QVERIFY(shown);
+    QCOMPARE(editor.toPlainText(), text);
   }
 };
 
