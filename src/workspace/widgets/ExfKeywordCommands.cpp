@@ -69,6 +69,7 @@ void TMainFrm::RunKeywordCommand(const KeywordCommand& command) {
   dialog->SetPosition(position_.Description);
   dialog->SetUseSpaceInAuthorList(settings_.UseSpaceInAuthorList);
   dialog->SetPrompter(prompter_);
+  SetDialogPointerState(*dialog, false);
   if (dialog->exec() != QDialog::Accepted) return;
 
   const DialogOutcome outcome = ReadDialogOutcome(*dialog, keyword);
@@ -109,6 +110,7 @@ void TMainFrm::inpEditExecute() {
   dialog->SetUseSpaceInAuthorList(settings_.UseSpaceInAuthorList);
   dialog->SetPrompter(prompter_);
   FillDialogForEdit(*dialog, plan.keyword, plan.text, plan.usesPointers);
+  SetDialogPointerState(*dialog, plan.usesPointers);
   // The text as the dialog shows it: OK on it unchanged writes nothing.
   const DialogOutcome shown = ReadDialogOutcome(*dialog, plan.keyword);
   if (dialog->exec() != QDialog::Accepted) return;

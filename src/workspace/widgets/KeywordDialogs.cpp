@@ -19,6 +19,18 @@
 #include "editors/widgets/ExfTtl.h"
 #include "editors/widgets/ExfYear.h"
 #include "editors/widgets/ExfTTlFrm.h"
+#include "nuclides/nuclide_dialogs.h"
+#include "nuclides/widgets/ExfAssm.h"
+#include "nuclides/widgets/ExfDecDlg.h"
+#include "nuclides/widgets/ExfDecMonDlg.h"
+#include "nuclides/widgets/ExfHlf.h"
+#include "nuclides/widgets/ExfLvlPrp.h"
+#include "nuclides/widgets/ExfMnt.h"
+#include "nuclides/widgets/ExfMscCol.h"
+#include "nuclides/widgets/ExfPrtDet.h"
+#include "nuclides/widgets/ExfRdDet.h"
+#include "nuclides/widgets/ExfSec.h"
+#include "nuclides/widgets/ExfSmpl.h"
 #include "reactions/frame_setup.h"
 #include "reactions/widgets/ExfReactNewDlg.h"
 #include "spelling/widgets/ExfSplChck.h"
@@ -49,14 +61,38 @@ void SetEditTopics(TKeywordDlg& dialog, const std::string& keyword, bool coded) 
 }  // namespace
 
 bool KeywordNeedsDictionaries(const std::string& keyword) {
-  return FindCodedKeywordDialog(keyword) != nullptr || keyword == "FACILITY" || keyword == "ERR-ANALYS" ||
+  return FindCodedKeywordDialog(keyword) != nullptr || FindNuclideEditorDialog(keyword) != nullptr ||
+         keyword == "FACILITY" || keyword == "ERR-ANALYS" ||
          keyword == "HISTORY" || keyword == "REACTION" || IsOneOf(keyword, kReferenceKeywords);
 }
 
 bool KeywordHasEditor(const std::string& keyword) {
-  return FindCodedKeywordDialog(keyword) != nullptr || keyword == "FACILITY" || keyword == "ERR-ANALYS" ||
-         keyword == "REACTION" || IsOneOf(keyword, kFreeTextKeywords) || IsOneOf(keyword, kOwnDialogKeywords) ||
+  return FindCodedKeywordDialog(keyword) != nullptr || FindNuclideEditorDialog(keyword) != nullptr ||
+         keyword == "FACILITY" || keyword == "ERR-ANALYS" || keyword == "REACTION" ||
+         IsOneOf(keyword, kFreeTextKeywords) || IsOneOf(keyword, kOwnDialogKeywords) ||
          IsOneOf(keyword, kReferenceKeywords);
+}
+
+// The decay-data, nuclide-field and heading editors.
+static std::unique_ptr<TKeywordDlg> NewNuclideEditorDialog(TMainFrm& window, TDtMd& module, const std::string& keyword) {
+  const int sort = window.Settings().ElementSort;
+  const ReactionFrameSetup setup = MakeReactionFrameSetup(&module, window.Settings(), window.Paths());
+  if (keyword == "DECAY-DATA") return std::make_unique<TDecDlg>(module, sort, &window);
+  if (keyword == "DECAY-MON") return std::make_unique<TDecMonDlg>(module, sort, &window);
+  if (keyword == "HALF-LIFE") return std::make_unique<THlfDlg>(module, sort, &window);
+  if (keyword == "SAMPLE") return std::make_unique<TSmplDlg>(module, sort, &window);
+  if (keyword == "PART-DET") return std::make_unique<TPrtDetDlg>(module, sort, window.Paths().ProgramDir, &window);
+  if (keyword == "RAD-DET") return std::make_unique<TRdDetDlg>(module, sort, &window);
+  if (keyword == "LEVEL-PROP") return std::make_unique<TLvlPrpDlg>(module, sort, &window);
+  if (keyword == "MONITOR") return std::make_unique<TMntDlg>(setup, &window);
+  if (keyword == "ASSUMED") return std::make_unique<TAssmDlg>(setup, &window);
+  if (keyword == "MISC-COL") return std::make_unique<TMscDlg>(module, &window);
+  if (keyword == "EN-SEC" || keyword == "MOM-SEC") {
+    auto dialog = std::make_unique<TSecDlg>(module, sort, &window);
+    if (keyword == "MOM-SEC") dialog->SetSecondaryKind(false);
+    return dialog;
+  }
+  return nullptr;
 }
 
 static std::unique_ptr<TKeywordDlg> NewKeywordDialog(TMainFrm& window, const std::string& keyword, bool editMode) {
@@ -87,7 +123,7 @@ static std::unique_ptr<TKeywordDlg> NewKeywordDialog(TMainFrm& window, const std
   if (keyword == "MONIT-REF") return std::make_unique<TMntRefDlg>(*module, &window);
   if (keyword == "REACTION")
     return std::make_unique<TRctDlg>(MakeReactionFrameSetup(module, window.Settings(), window.Paths()), &window);
-  return nullptr;
+  return NewNuclideEditorDialog(window, *module, keyword);
 }
 
 std::unique_ptr<TKeywordDlg> CreateKeywordDialog(TMainFrm& window, const std::string& keyword, bool editMode) {
@@ -120,8 +156,9 @@ void FillDialogForEdit(TKeywordDlg& dialog, const std::string& keyword, const st
   }
   dialog.HideOptions();
   dialog.SetLines(text);
-  // The reference editors keep their own caption and topics when they edit.
-  if (IsOneOf(keyword, kReferenceKeywords)) return;
+  // The reference, decay-data, nuclide-field and heading editors keep their own caption and topics
+  // when they edit.
+  if (IsOneOf(keyword, kReferenceKeywords) || FindNuclideEditorDialog(keyword) != nullptr) return;
   if (dynamic_cast<TTitlDlg*>(&dialog) == nullptr)
     SetEditTopics(dialog, keyword, keyword == "FACILITY" || keyword == "ERR-ANALYS");
 }
@@ -136,7 +173,12 @@ DialogOutcome ReadDialogOutcome(TKeywordDlg& dialog, const std::string&) {
   }
   outcome.lines = dialog.Lines();
   if (auto* reaction = dynamic_cast<TRctDlg*>(&dialog)) outcome.pointerMode = reaction->PointerUsed();
+  if (auto* nuclides = dynamic_cast<TNuclideEditorDlg*>(&dialog)) outcome.pointerMode = nuclides->PointerMode();
   return outcome;
+}
+
+void SetDialogPointerState(TKeywordDlg& dialog, bool pointerState) {
+  if (auto* nuclides = dynamic_cast<TNuclideEditorDlg*>(&dialog)) nuclides->SetPointerState(pointerState);
 }
 
 }  // namespace quillet

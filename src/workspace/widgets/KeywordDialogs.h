@@ -33,4 +33,7 @@ struct DialogOutcome {
 
 DialogOutcome ReadDialogOutcome(TKeywordDlg& dialog, const std::string& keyword);
 
+// Hands the main window's pointer state to the dialogs that write pointers (MONITOR, RAD-DET).
+void SetDialogPointerState(TKeywordDlg& dialog, bool pointerState);
+
 }  // namespace quillet

@@ -193,12 +193,12 @@ class KeywordCommandsTest : public QObject {
   }
 
   void keywordsWithoutAnEditorSayTheyCannotBeEdited() {
-    auto w = OpenWindow("12276");
+    // COVARIANCE has no editor of its own.
+    auto w = OpenWindow("33148");
     TPageEditor& editor = *w->ActiveEditor();
-    editor.SetCaret({FindLine(editor, "MONITOR"), 3});
+    editor.SetCaret({FindLine(editor, "COVARIANCE"), 3});
     w->Action("inpEdit")->trigger();
     QCOMPARE(prompter_.Messages().back().text, std::string("Edit is not provided for this keyword"));
-    QVERIFY(!w->Action("inpMonit")->isEnabled());
     editor.SetCaret({1, 1});
     w->Action("inpEdit")->trigger();
     QCOMPARE(prompter_.Messages().back().text, std::string("Select position for editing in file"));
