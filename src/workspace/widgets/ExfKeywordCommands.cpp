@@ -89,9 +89,11 @@ void TMainFrm::inpEditExecute() {
     case EditTarget::None:
       return;
     case EditTarget::Common:
-    case EditTarget::Data:
-      // The table editors come with the data-table work.
+      // The COMMON editor comes with its own work.
       prompter_->InformDialog("Edit is not provided for this keyword");
+      return;
+    case EditTarget::Data:
+      EditDataTable(plan.subentry);
       return;
     case EditTarget::Keyword:
       break;

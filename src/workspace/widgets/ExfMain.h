@@ -47,6 +47,7 @@ class TDictionaryPanel;
 class TKeywordDlg;
 struct KeywordCommand;
 class DialogPrompter;
+struct DataTableServices;
 
 class TMainFrm : public QMainWindow {
   Q_OBJECT
@@ -150,6 +151,8 @@ class TMainFrm : public QMainWindow {
   void srvDicBrwsExecute();
   void srvChOrfExecute();
   void inpEditExecute();
+  // The DATA command (ExfMainData.cpp)
+  void inpDataExecute();
   // Entry number, date, ENTRY title, alteration flags and HISTORY code A (ExfMainEntry.cpp)
   void NmbSetBtnClick();
   void DtSetBtnClick();
@@ -193,6 +196,13 @@ class TMainFrm : public QMainWindow {
   bool InsertFromDialog(const std::string& keyword, const std::vector<std::string>& lines, int option,
                         bool pointerMode, bool authorMode, bool silent, const LineRange& edited,
                         const std::optional<std::vector<std::string>>& given = std::nullopt);
+
+  // Data tables (ExfMainData.cpp): what the data table editor works with, the current edit on a
+  // DATA or NODATA record of the subentry (an index into the structure), and a write into the
+  // active page as one undo step followed by a new scan.
+  DataTableServices DataServices();
+  void EditDataTable(int subentry);
+  void WriteTable(const std::function<void(TPageEditor&)>& write);
 
   // One search of the active page with the last search text and options.
   void SearchActive();
