@@ -27,6 +27,19 @@ bool TitleAcceptEnabled(std::string_view heading, std::string_view units);
 // starting with "*", or "S".
 std::optional<std::string> UnitFamily(std::string_view unitCode);
 
+// When the units list is refilled: on leaving the heading box or entering the units box, when the
+// heading box names a known heading that differs from the last one handled. The picker keeps one.
+class UnitListRefresh {
+ public:
+  // The heading code whose units the list now takes, or nothing when the list stays as it is.
+  std::optional<std::string> HeadingToHandle(std::string_view headingText, const CodeExists& exists);
+  // Forgets the last heading (a cleared picker refills for any heading again).
+  void Reset() { last_.clear(); }
+
+ private:
+  std::string last_;
+};
+
 struct ColumnTitle {
   std::string Heading;
   std::string Units;

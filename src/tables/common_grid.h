@@ -27,8 +27,11 @@ class CommonGrid {
   // The grid filled from a section read by ReadCommonSection.
   void Load(const TCommonTable& table);
 
-  // "Add" and "Insert" with codes already checked by the picker: with 18 columns the error
-  // "Column qunatity should be less than 18" and false. The value gets "." when it has none.
+  // Whether a column can be added: with 18 columns the error "Column qunatity should be less than
+  // 18" and false. The frame asks it before the picker checks the codes.
+  bool HasRoom(Prompter& prompter) const;
+  // "Add" and "Insert" with codes already checked by the picker: false (and the error of HasRoom)
+  // with 18 columns. The value gets "." when it has none.
   bool Add(const std::string& heading, const std::string& units, const std::string& value, Prompter& prompter);
   bool Insert(const std::string& heading, const std::string& units, const std::string& value, Prompter& prompter);
   void Delete();
@@ -45,7 +48,6 @@ class CommonGrid {
   bool CanAccept(Prompter& prompter) const;
 
  private:
-  bool HasRoom(Prompter& prompter) const;
   std::vector<TCmnRec> columns_;
   int cursor_ = 1;
 };

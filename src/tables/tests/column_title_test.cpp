@@ -64,5 +64,18 @@ TEST(ColumnTitleTest, UnitFamilies) {
   EXPECT_EQ(UnitFamily(" E "), "E");
 }
 
+TEST(ColumnTitleTest, UnitsRefillOnlyForANewKnownHeading) {
+  UnitListRefresh refresh;
+  EXPECT_EQ(refresh.HeadingToHandle("en", kHeadings), "EN");
+  // The same heading again, chosen from the list this time: the list stays.
+  EXPECT_FALSE(refresh.HeadingToHandle("EN - Energy", kHeadings));
+  EXPECT_FALSE(refresh.HeadingToHandle("XYZ", kHeadings));
+  EXPECT_FALSE(refresh.HeadingToHandle("  ", kHeadings));
+  EXPECT_EQ(refresh.HeadingToHandle("DATA", kHeadings), "DATA");
+  EXPECT_EQ(refresh.HeadingToHandle("EN", kHeadings), "EN");
+  refresh.Reset();
+  EXPECT_EQ(refresh.HeadingToHandle("EN", kHeadings), "EN");
+}
+
 }  // namespace
 }  // namespace quillet
