@@ -195,7 +195,8 @@ TDtDlg::TDtDlg(TDataSheet sheet, DataTableServices services, QWidget* parent)
   resize(1000, 640);
 }
 
-TDtDlg::~TDtDlg() = default;
+// The sheet view shows the model: it goes first.
+TDtDlg::~TDtDlg() { delete sheetView_; }
 
 QGroupBox* TDtDlg::NewGroup(const QString& title, const char* name) {
   auto* group = new QGroupBox(title);

@@ -96,12 +96,21 @@ TSheetView::TSheetView(DataSheetModel& model, QWidget* parent)
             [this, view](const QPoint& point) { emit contextMenuRequested(view->viewport()->mapToGlobal(point)); });
   }
   titles_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  // The values take the focus when the editor opens; the title rows take it when clicked.
+  titles_->setFocusPolicy(Qt::ClickFocus);
+  setFocusProxy(values_);
   connect(titles_, &QTableView::doubleClicked, this,
           [this](const QModelIndex& index) { emit titleDoubleClicked(index.column() + 1); });
   connect(values_->horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int column, int, int size) { titles_->setColumnWidth(column, size); });
   connect(titles_->horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int column, int, int size) { values_->setColumnWidth(column, size); });
+  connect(values_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+    if (current.isValid()) TakeCurrent(values_);
+  });
+  connect(titles_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+    if (current.isValid()) TakeCurrent(titles_);
+  });
   connect(values_->horizontalScrollBar(), &QScrollBar::valueChanged, titles_->horizontalScrollBar(),
           &QScrollBar::setValue);
   connect(titles_->horizontalScrollBar(), &QScrollBar::valueChanged, values_->horizontalScrollBar(),
@@ -110,19 +119,6 @@ TSheetView::TSheetView(DataSheetModel& model, QWidget* parent)
 }
 
 void TSheetView::Refresh() {
-  // The selection models are new after a reset of the model.
-  if (QItemSelectionModel* selection = values_->selectionModel())
-    connect(selection, &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-              if (current.isValid()) TakeCurrent(values_, 0);
-            },
-            Qt::UniqueConnection);
-  if (QItemSelectionModel* selection = titles_->selectionModel())
-    connect(selection, &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-              if (current.isValid()) TakeCurrent(titles_, 0);
-            },
-            Qt::UniqueConnection);
   for (int row = 0; row < std::min(kTitleRows, model_.rowCount()); ++row) values_->setRowHidden(row, true);
   for (int column = 0; column < model_.columnCount(); ++column)
     titles_->setColumnWidth(column, values_->columnWidth(column));
@@ -136,7 +132,7 @@ void TSheetView::FitTitleHeight() {
   scrollBarGap_->setFixedWidth(values_->verticalScrollBar()->sizeHint().width());
 }
 
-void TSheetView::TakeCurrent(QTableView* view, int) {
+void TSheetView::TakeCurrent(QTableView* view) {
   const QModelIndex current = view->currentIndex();
   if (!current.isValid()) return;
   row_ = current.row() + 1;

@@ -56,7 +56,7 @@ class TSheetView : public QWidget {
   void contextMenuRequested(const QPoint& globalPosition);
 
  private:
-  void TakeCurrent(QTableView* view, int rowOffset);
+  void TakeCurrent(QTableView* view);
   void FitTitleHeight();
 
   DataSheetModel& model_;

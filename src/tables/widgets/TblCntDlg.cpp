@@ -69,7 +69,7 @@ std::optional<int> TCntDlg::Count() const {
   return count;
 }
 
-bool TCntDlg::ToEnd() const { return ToEndChBx->isVisible() && ToEndChBx->isChecked(); }
+bool TCntDlg::ToEnd() const { return !ToEndChBx->isHidden() && ToEndChBx->isChecked(); }
 
 void TCntDlg::OKBtnClick() {
   if (!ToEnd() && !Count() && !errorMessage_.isEmpty()) {
