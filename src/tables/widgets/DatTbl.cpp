@@ -134,13 +134,21 @@ TDtDlg::TDtDlg(TDataSheet sheet, DataTableServices services, QWidget* parent)
   panel->addWidget(undo);
 
   QGroupBox* table = NewGroup(QStringLiteral("Table"), "TblGrpBx");
-  NewButton(table->layout(), QStringLiteral("Prescision for Table"), "TblPrecBtn", &TDtDlg::TblPrecBtnClick);
-  NewButton(table->layout(), QStringLiteral("Export Data Table"), "ExportBtn", nullptr)->setEnabled(false);
-  QPushButton* ok = NewButton(table->layout(), QStringLiteral("Add Data Table"), "OKBtn", &TDtDlg::OKBtnClick,
-                              QStringLiteral("Insert data table into EXFOR file"));
-  ok->setAutoDefault(false);
-  NewButton(table->layout(), QStringLiteral("Cancel"), "CancelBtn", &TDtDlg::reject,
-            QStringLiteral("Close window without adding"));
+  auto* tableGrid = new QGridLayout;
+  delete table->layout();
+  table->setLayout(tableGrid);
+  QPushButton* exportTable = NewButton(nullptr, QStringLiteral("Export Data Table"), "ExportBtn", nullptr);
+  index = 0;
+  for (QPushButton* button :
+       {NewButton(nullptr, QStringLiteral("Prescision for Table"), "TblPrecBtn", &TDtDlg::TblPrecBtnClick),
+        exportTable,
+        NewButton(nullptr, QStringLiteral("Add Data Table"), "OKBtn", &TDtDlg::OKBtnClick,
+                  QStringLiteral("Insert data table into EXFOR file")),
+        NewButton(nullptr, QStringLiteral("Cancel"), "CancelBtn", &TDtDlg::reject,
+                  QStringLiteral("Close window without adding"))})
+    addTo(tableGrid, button, index++);
+  // Export comes with its own work.
+  exportTable->setEnabled(false);
   panel->addWidget(table);
 
   SaveGrpBx = NewGroup(QStringLiteral("Save Options"), "SaveGrpBx");

@@ -88,6 +88,7 @@ TSheetView::TSheetView(DataSheetModel& model, QWidget* parent)
   for (QTableView* view : {titles_, values_}) {
     view->verticalHeader()->setFixedWidth(kRowNumberWidth);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
     view->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
     view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
