@@ -47,7 +47,12 @@ DataCommandWrite PlanDataCommandWrite(const EditorLines& lines, const std::vecto
 std::string SubentNumberText(const std::vector<TSubent>& subentries, int index);
 
 // The current edit's write: Replace on the subentry's section, unless the sheet is the one that
-// was loaded (then nothing is written and false comes back).
+// was loaded (then nothing is written and false comes back). Records whose cells the edit did not
+// change are kept as the file has them (placement and identification columns included): a heading
+// or unit record whose titles are the same, a row found among the loaded rows in order, and the
+// DATA and ENDDATA records while the number of rows is the same. A section that is not laid out
+// as it was read (a short last row, a counted heading line) or whose column count changed is
+// written whole.
 bool WriteEditedDataTable(EditorLines& lines, const TDataSheet& loaded, const TDataSheet& edited,
                           const TSubent& subent);
 

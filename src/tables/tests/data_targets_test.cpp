@@ -2,7 +2,10 @@
 // leaves an untouched table alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/position.h"
+#include "core/records.h"
 #include "core/text_file.h"
 #include "shared_data.h"
 #include "table_pages.h"
@@ -116,6 +119,73 @@ TEST(WriteEditedDataTableTest, UntouchedTableOfARealEntryWritesNothing) {
   TDataSheet reread;
   LoadDataTable(page, Scan(page)[1], reread);
   EXPECT_EQ(reread, edited);
+}
+
+// The lines of the page that are not in the other, counted over the longer of the two in order.
+int ChangedLines(const MemoryLines& before, const MemoryLines& after) {
+  int changed = 0;
+  const int n = std::max(before.LineCount(), after.LineCount());
+  for (int line = 1; line <= n; ++line)
+    if (line > before.LineCount() || line > after.LineCount() || before.Line(line) != after.Line(line)) ++changed;
+  return changed;
+}
+
+class EditedRealTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const TextFileResult file = ReadTextFile((testing_support::ExforDir() / "entries" / "12205.txt").string());
+    ASSERT_TRUE(file.ok) << file.error;
+    original_ = MemoryLines::FromText(file.bytes);
+    page_ = original_;
+    subent_ = Scan(page_)[1];
+    LoadDataTable(page_, subent_, loaded_);
+  }
+  TDataSheet Reread() const {
+    TDataSheet sheet;
+    LoadDataTable(page_, Scan(page_)[1], sheet);
+    return sheet;
+  }
+
+  MemoryLines original_;
+  MemoryLines page_;
+  TSubent subent_;
+  TDataSheet loaded_;
+};
+
+TEST_F(EditedRealTableTest, OneCellChangesOneRecord) {
+  TDataSheet edited = loaded_;
+  edited.SetCell(5, 3, "4.20");
+  ASSERT_TRUE(WriteEditedDataTable(page_, loaded_, edited, subent_));
+  EXPECT_EQ(ChangedLines(original_, page_), 1);
+  EXPECT_EQ(page_.Line(subent_.FirstDataLine + 2), Right({"63.", "3.", "4.20", "0.15"}));
+  EXPECT_EQ(Reread(), edited);
+}
+
+TEST_F(EditedRealTableTest, DeletedRowLeavesTheOtherRowsAsTheyWere) {
+  TDataSheet edited = loaded_;
+  edited.RemoveRows(5, 1);
+  ASSERT_TRUE(WriteEditedDataTable(page_, loaded_, edited, subent_));
+  EXPECT_EQ(page_.LineCount(), original_.LineCount() - 1);
+  EXPECT_EQ(page_.Line(subent_.DataLine), MakeDataRecord(4, 9));
+  for (int row = 0; row < 10; ++row) {
+    if (row == 2) continue;
+    const int before = subent_.FirstDataLine + row;
+    EXPECT_EQ(page_.Line(row < 2 ? before : before - 1), original_.Line(before)) << "row " << row + 1;
+  }
+  EXPECT_EQ(Reread(), edited);
+}
+
+TEST_F(EditedRealTableTest, ExchangedRowsAndAChangedHeadingGiveNewRecordsOnlyThere) {
+  TDataSheet edited = loaded_;
+  edited.SwapRows(3, 4);
+  edited.SetCell(kHeadingRow, 4, "ERR-T");
+  ASSERT_TRUE(WriteEditedDataTable(page_, loaded_, edited, subent_));
+  EXPECT_EQ(Reread(), edited);
+  EXPECT_EQ(page_.Line(subent_.DataLine), original_.Line(subent_.DataLine));
+  EXPECT_EQ(page_.Line(subent_.DataLine + 2), original_.Line(subent_.DataLine + 2));  // units
+  EXPECT_EQ(page_.Line(subent_.EndDataLine), original_.Line(subent_.EndDataLine));
+  // The heading record and one of the two exchanged rows are written anew.
+  EXPECT_EQ(ChangedLines(original_, page_), 3);
 }
 
 }  // namespace
