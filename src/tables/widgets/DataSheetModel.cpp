@@ -36,6 +36,9 @@ QVariant DataSheetModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
   if (role == Qt::DisplayRole || role == Qt::EditRole)
     return FromBytes(editor_.Sheet().Cell(index.row() + 1, index.column() + 1));
+  // Values stand right-justified, as in their EXFOR fields.
+  if (role == Qt::TextAlignmentRole && index.row() + 1 >= kFirstDataRow)
+    return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
   if (role == Qt::FontRole && index.row() + 1 < kFirstDataRow && !editor_.Sheet().Empty()) {
     QFont font;
     font.setBold(true);

@@ -93,8 +93,7 @@ void TMainFrm::inpEditExecute() {
       EditCommonSection(plan.subentry);
       return;
     case EditTarget::Data:
-      // The table editors come with the data-table work.
-      prompter_->InformDialog("Edit is not provided for this keyword");
+      EditDataTable(plan.subentry);
       return;
     case EditTarget::Keyword:
       break;

@@ -73,7 +73,8 @@ const std::array<QString, 12>& SubstituteSymbols() {
 
 // Commands whose dialogs come with later work: their buttons exist and stay disabled until then.
 bool CommandAvailable(const QString& name) {
-  if (name == QLatin1String("inpEdit") || name == QLatin1String("inpCommon")) return true;
+  if (name == QLatin1String("inpEdit") || name == QLatin1String("inpCommon") ||
+      name == QLatin1String("inpData")) return true;
   for (const char* text : {"inpENTRTtl", "AltCBtn", "AltIBtn"})
     if (name == QLatin1String(text)) return true;
   if (name == QLatin1String("srvChOrf")) return true;
@@ -282,6 +283,10 @@ void TMainFrm::CreateActions() {
   }
   connect(actions_["inpEdit"], &QAction::triggered, this, &TMainFrm::inpEditExecute);
   connect(actions_["inpCommon"], &QAction::triggered, this, &TMainFrm::inpCommonExecute);
+  // The DATA button keeps its short text; the menu item reads "DATA...".
+  actions_["inpData"]->setIconText(actions_["inpData"]->text());
+  actions_["inpData"]->setText(QStringLiteral("DATA..."));
+  connect(actions_["inpData"], &QAction::triggered, this, &TMainFrm::inpDataExecute);
   actions_["inpEdit"]->setToolTip(QStringLiteral("Edit information for current KEYWORD"));
   actions_["inpENTRTtl"]->setToolTip(QStringLiteral("Add ENTRY and ENDENTRY to File"));
   CreateEntryCommands();

@@ -47,6 +47,7 @@ class TDictionaryPanel;
 class TKeywordDlg;
 struct KeywordCommand;
 class DialogPrompter;
+struct DataTableServices;
 
 class TMainFrm : public QMainWindow {
   Q_OBJECT
@@ -153,6 +154,8 @@ class TMainFrm : public QMainWindow {
   void inpEditExecute();
   // The COMMON command and the current edit of a COMMON section (ExfMainCommon.cpp)
   void inpCommonExecute();
+  // The DATA command (ExfMainData.cpp)
+  void inpDataExecute();
   // Entry number, date, ENTRY title, alteration flags and HISTORY code A (ExfMainEntry.cpp)
   void NmbSetBtnClick();
   void DtSetBtnClick();
@@ -199,8 +202,13 @@ class TMainFrm : public QMainWindow {
 
   // The current edit on a COMMON section or NOCOMMON record of that subentry (ExfMainCommon.cpp).
   void EditCommonSection(int subentry);
-  // Runs write on the active page as one undo step, then scans the page again.
-  bool WriteTable(const std::function<bool(EditorLines& lines)>& write);
+  // Data tables (ExfMainData.cpp): what the data table editor works with and the current edit on a
+  // DATA or NODATA record of the subentry (an index into the structure).
+  DataTableServices DataServices();
+  void EditDataTable(int subentry);
+  // Runs write on the active page as one undo step, then scans the page again; tells whether write
+  // changed the page.
+  bool WriteTable(const std::function<bool(TPageEditor& page)>& write);
 
   // One search of the active page with the last search text and options.
   void SearchActive();

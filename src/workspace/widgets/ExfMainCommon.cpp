@@ -10,7 +10,7 @@
 
 namespace quillet {
 
-bool TMainFrm::WriteTable(const std::function<bool(EditorLines& lines)>& write) {
+bool TMainFrm::WriteTable(const std::function<bool(TPageEditor& page)>& write) {
   TPageEditor* editor = ActiveEditor();
   if (editor == nullptr) return false;
   const bool handling = changeHandling_;
