@@ -23,6 +23,12 @@ int ReadInteger(std::string_view text) {
   return negative ? -value : value;
 }
 
+// The subentry's own number: the last three digits of its accession number (12345007 gives 7).
+int SubentDigits(const TSubent& subent) {
+  const std::string number = Trim(subent.Number);
+  return number.size() >= 8 ? ReadInteger(std::string_view(number).substr(5, 3)) : -1;
+}
+
 bool Contains(const std::string& line, std::string_view part) { return line.find(part) != std::string::npos; }
 
 }  // namespace
@@ -75,7 +81,7 @@ JumpTarget ReportJumpTarget(const std::vector<TSubent>& structure, int lineCount
   const int l = place.line;
   if (s > 0 && l > 0) {
     for (const TSubent& subent : structure) {
-      if (subent.SeqNo != s) continue;
+      if (SubentDigits(subent) != s) continue;
       const int target = subent.SubentLine + l - 1;
       if (target > lineCount) return {};
       return {JumpTarget::Kind::SelectLine, target};

@@ -38,8 +38,10 @@ struct JumpTarget {
   int line = 0;  // the file line to select whole (SelectLine)
 };
 
-// S > 0 and L > 0: line L of the first subentry whose sequence number is S (nothing when there is
-// none, or when that line lies beyond the end of the page); L <= 0 with S != 0: the selection is
+// S > 0 and L > 0: line L of the first subentry whose own number ends in S (12345007 for 7; nothing
+// when there is none, or when that line lies beyond the end of the page). The number, not the
+// place of the subentry in the file: a file whose subentries skip numbers still leads to the
+// subentry the report names; L <= 0 with S != 0: the selection is
 // cancelled; otherwise line 1.
 JumpTarget ReportJumpTarget(const std::vector<TSubent>& structure, int lineCount, ReportPlace place);
 

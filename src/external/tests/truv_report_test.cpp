@@ -96,6 +96,13 @@ TEST(ReportJumpTest, TheSecondSubentryCountsItsSubentRecordAsLineOne) {
   EXPECT_EQ(target.line, 11);
 }
 
+TEST(ReportJumpTest, TheSubentryIsFoundByItsNumberNotItsPlace) {
+  std::vector<TSubent> structure = TwoSubentries();
+  structure[1].Number = "12345007";
+  EXPECT_EQ(ReportJumpTarget(structure, 16, {7, 3}).line, 11);
+  EXPECT_EQ(ReportJumpTarget(structure, 16, {2, 3}).kind, JumpTarget::Kind::Nothing);
+}
+
 struct JumpCase {
   const char* name;
   ReportPlace place;

@@ -154,6 +154,7 @@ void TErrFrm::ClsBtnClick() {
 }
 
 bool TErrFrm::eventFilter(QObject* watched, QEvent* event) {
+  if (text_ == nullptr || grid_ == nullptr) return QWidget::eventFilter(watched, event);
   if (watched == text_->viewport() && event->type() == QEvent::MouseButtonRelease) {
     // The caret has moved to the click by now.
     ErrMemClick();

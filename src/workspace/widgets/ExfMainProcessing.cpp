@@ -112,13 +112,15 @@ void TMainFrm::prcNumbLnExecute() {
       TPageEditor* editor = ActiveEditor();
       if (editor == nullptr) return;
       EditPage(*editor, [&] {
-        editor->DeleteLines(1, editor->LineCount());
-        // An empty page keeps one empty line: the first ordered line takes its place.
-        for (std::size_t i = 0; i < lines.size(); ++i)
-          if (i == 0)
-            editor->ReplaceLine(1, lines[0]);
-          else
-            editor->InsertLineAt(static_cast<int>(i) + 1, lines[i]);
+        // Line by line in place of the old text; an empty result leaves one empty line.
+        const int old = editor->LineCount();
+        const int count = static_cast<int>(lines.size());
+        for (int n = 1; n <= std::min(old, count); ++n) editor->ReplaceLine(n, lines[static_cast<std::size_t>(n - 1)]);
+        std::vector<LineInsertion> rest;
+        for (int n = old + 1; n <= count; ++n) rest.push_back({old + 1, lines[static_cast<std::size_t>(n - 1)]});
+        if (!rest.empty()) editor->InsertLines(rest);
+        if (count == 0) editor->ReplaceLine(1, std::string());
+        if (old > std::max(count, 1)) editor->DeleteLines(std::max(count, 1) + 1, old - std::max(count, 1));
       });
       editor->SetModified(true);
       useColumnsBox_->setChecked(true);
