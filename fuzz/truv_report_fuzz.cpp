@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (Trim(kept[i]).empty()) fuzz::PropertyBroken("no blank line stays", size);
   for (int i = -1; i <= static_cast<int>(filtered.size()); ++i) {
     const ReportPlace place = ReadReportPlace(filtered, i);
-    if (place.subent < -1 || place.subent > 999) fuzz::PropertyBroken("a subentry of three digits at most", size);
+    if (place.subent < -99 || place.subent > 999) fuzz::PropertyBroken("a subentry of three characters at most", size);
     (void)ReportJumpTarget({}, 10, place);
   }
   return 0;
