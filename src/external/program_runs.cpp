@@ -7,6 +7,7 @@
 #include "core/text_file.h"
 #include "external/order_result.h"
 #include "external/program_commands.h"
+#include "external/record_order.h"
 #include "external/truv_report.h"
 
 namespace quillet {
@@ -83,6 +84,16 @@ CheckerRun RunChecker(ProcessRunner& runner, const ProgramPaths& paths, const st
 TextReport RunOrder(ProcessRunner& runner, const ProgramPaths& paths, const std::string& file,
                     const std::function<void()>& whileWaiting) {
   TextReport result;
+  if (!FileExists(paths.OrderBatch)) {
+    // No ordering program on this machine: the file is ordered here.
+    const TextFileResult text = ReadTextFile(file);
+    if (!text.ok) {
+      result.error = text.error;
+      return result;
+    }
+    result.lines = OrderEntryLines(text.bytes.empty() ? std::vector<std::string>() : SplitLines(text.bytes));
+    return result;
+  }
   runner.RunAndWait(OrderCommand(paths, file), whileWaiting);
   const std::string ordered = OrderResultPath(file);
   if (!FileExists(ordered) || !ReadReportLines(ordered, result.lines)) {

@@ -36,6 +36,8 @@ CheckerRun RunChecker(ProcessRunner& runner, const ProgramPaths& paths, const st
 
 // "Order...": the ordering program runs (whether it started is not asked: a missing result says
 // it); then the ".ord" result without its TRANS lines. error is kOrderNotConfigured without a result.
+// When the program folder has no ordering program, the file is ordered by OrderEntryLines and the
+// result is the same as if the program had written it (error: the file could not be read).
 TextReport RunOrder(ProcessRunner& runner, const ProgramPaths& paths, const std::string& file,
                     const std::function<void()>& whileWaiting);
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/records.h"
 #include "external/program_commands.h"
 #include "script_folder.h"
 
@@ -74,7 +75,15 @@ TEST_F(ProgramRunsTest, OrderResultLosesItsTransLines) {
   EXPECT_EQ(result.lines, std::vector<std::string>{"ENTRY"});
 }
 
+TEST_F(ProgramRunsTest, WithoutAnOrderingProgramTheFileIsOrderedHere) {
+  const TextReport result = RunOrder(SystemProcessRunner(), paths_, file_, nullptr);
+  EXPECT_EQ(result.error, "");
+  ASSERT_EQ(result.lines.size(), 1u);
+  EXPECT_EQ(result.lines[0], PadRightTo("ENTRY            12345", 66, true) + "1234500000001 ");
+}
+
 TEST_F(ProgramRunsTest, OrderWithoutResult) {
+  WriteScript(paths_.OrderBatch, "exit 0");
   EXPECT_EQ(RunOrder(SystemProcessRunner(), paths_, file_, nullptr).error, kOrderNotConfigured);
   WriteScript(paths_.OrderBatch, ": > \"$1.ord\"");
   const TextReport empty = RunOrder(SystemProcessRunner(), paths_, file_, nullptr);

@@ -297,7 +297,25 @@ class ProcessingCommandsTest : public QObject {
     Q_UNUSED(file);
   }
 
+  void orderWithoutAProgramOrdersTheFileItself() {
+    auto w = NewWindow();
+    OpenFixture(*w, "builtin.exf");
+    bool seen = false;
+    OnNextDialog([](TOrdRsltDlg& dialog) {
+      const QStringList lines = Child<QPlainTextEdit>(&dialog, "RsltMem")->toPlainText().split(QLatin1Char('\n'));
+      QCOMPARE(lines.size(), static_cast<int>(std::size(kFixture)));
+      QCOMPARE(lines[0].mid(66), QStringLiteral("1234500000001 "));
+      QCOMPARE(lines[13].left(33), QStringLiteral("DATA                 3          4"));
+      QCOMPARE(lines[20].left(33), QStringLiteral("ENDDATA              6          0"));
+      QCOMPARE(lines[21].mid(66), QStringLiteral("1234500799999 "));
+    }, &seen);
+    w->Action("prcNumbLn")->trigger();
+    QVERIFY(seen);
+    QVERIFY(Messages().empty());
+  }
+
   void orderWithoutResult() {
+    WriteScript(program_ + "/ORDER/order_win.bat", "exit 0");
     auto w = NewWindow();
     OpenFixture(*w, "none.exf");
     w->Action("prcNumbLn")->trigger();
