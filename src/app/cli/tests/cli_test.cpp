@@ -596,3 +596,31 @@ TEST(CliSortTest, BadKeysAndSubentries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CliOrderTest, ARealEntryComesBackLineForLine) {
+  const fs::path entry = Exfor() / "entries" / "11448.txt";
+  const CliRun run = RunCli("order " + Quote(entry.string()));
+  ASSERT_EQ(run.status, 0) << run.err;
+  // The entry has LF line ends; the tool writes CR LF.
+  std::string expected;
+  for (char c : ReadAll(entry)) {
+    if (c == '\n') expected += '\r';
+    expected += c;
+  }
+  EXPECT_EQ(run.out, expected);
+}
+
+TEST(CliOrderTest, IdentificationsAndCountsOfAnUnorderedFile) {
+  const fs::path file = WriteTemp("order.exf", kSortPage);
+  const CliRun run = RunCli("order " + Quote(file.string()));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("DATA                 3          4                                 1234500200005 \r\n"),
+            std::string::npos);
+  EXPECT_NE(run.out.find("ENDENTRY             1          0                                 1234599999999 \r\n"),
+            std::string::npos);
+  EXPECT_EQ(RunCli("order").status, 2);
+}
+
+}  // namespace
