@@ -37,7 +37,9 @@ TErrDlg::TErrDlg(QWidget* parent) : QDialog(parent) {
 bool TErrDlg::LoadFile(const std::string& path) {
   const TextFileResult file = ReadTextFile(path);
   if (!file.ok) return false;
-  text_->setPlainText(ToQt(file.bytes));
+  QString text = ToQt(file.bytes);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text_->setPlainText(text);
   return true;
 }
 
