@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libsqlite3-dev libchm-dev
+  libsqlite3-dev libchm-dev libexpat1-dev
   libhunspell-dev hunspell-en-us
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev

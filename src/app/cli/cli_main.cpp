@@ -8,6 +8,8 @@
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_dictionaries.h"
 #include "app/cli/cli_reactions.h"
+#include "app/cli/cli_order.h"
+#include "app/cli/cli_sort.h"
 #include "app/cli/cli_table.h"
 
 namespace {
@@ -38,6 +40,10 @@ constexpr Command kCommands[] = {
      "build-lexfor-help DOCS OUT (--db FILE | --keywords DICT)   the pages of LEXFOR HELP from the manuals in DOCS"},
     {"table", quillet::cli::RunTable, "table FILE NNN   the data table of subentry NNN, tab-separated"},
     {"rewrite-tables", quillet::cli::RunRewriteTables, "rewrite-tables FILE   FILE with every table written back"},
+    {"order", quillet::cli::RunOrder,
+     "order FILE   FILE with its record identifications (columns 67-79) and section counts written anew"},
+    {"sort", quillet::cli::RunSort,
+     "sort FILE NNN --keys K1[,K2[,K3]]   FILE with the DATA table of subentry NNN sorted by those columns"},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -46,6 +46,7 @@
 #include "workspace/widgets/ExfToolDlg.h"
 #include "workspace/widgets/KeywordDialogs.h"
 #include "workspace/widgets/ExfDicPanel.h"
+#include "external/widgets/ExfErrFrm.h"
 #include "workspace/widgets/PageEditor.h"
 
 namespace quillet {
@@ -78,6 +79,8 @@ bool CommandAvailable(const QString& name) {
   for (const char* text : {"inpENTRTtl", "AltCBtn", "AltIBtn"})
     if (name == QLatin1String(text)) return true;
   if (name == QLatin1String("srvChOrf")) return true;
+  for (const char* text : {"prcSort", "srvChDgt", "prcNumbLn", "prcCheck", "srvChecker", "prcCheckView"})
+    if (name == QLatin1String(text)) return true;
   for (const char* text : {"SrchFnd", "SrchFndAgn", "SrchRpl", "cmFormat", "PrntDlg"})
     if (name == QLatin1String(text)) return true;
   if (const KeywordCommand* command = FindKeywordCommand(name.toStdString()))
@@ -256,13 +259,8 @@ void TMainFrm::CreateActions() {
   NewAction("FileNewPattern", "EXFOR file...", {}, "New EXFOR file from a pattern");
   NewAction("FileNewWizard", "Wizard...", {}, "New EXFOR file with the wizard");
   NewAction("FileNewDummy", "EXFOR Dummy...", {}, "New dummy entry");
-  NewAction("prcSort", "Sort...");
   NewAction("prcGraphic", "Chart...");
-  NewAction("prcNumbLn", "Order...");
-  NewAction("prcCheck", "Check...");
-  NewAction("srvChecker", "Checker");
-  NewAction("srvChDgt", "Numer.Check");
-  NewAction("prcCheckView", "Tavex Viewer...");
+  CreateProcessingCommands();
   connect(NewAction("srvChOrf", "Spell Check"), &QAction::triggered, this, &TMainFrm::srvChOrfExecute);
   for (const KeywordButton& button : kKeywordButtons)
     NewAction(QString::fromLatin1(button.action.data(), static_cast<qsizetype>(button.action.size())),
@@ -566,13 +564,27 @@ void TMainFrm::CreateCentralArea() {
     activePage_ = index;
     PageChanged();
   });
-  middleLayout->addWidget(pages_, 1);
+  // The pages with their ruler above, the error panel below the splitter "Spl".
+  auto* spl = new QSplitter(Qt::Vertical);
+  spl->setObjectName(QStringLiteral("Spl"));
+  spl->setChildrenCollapsible(false);
+  errorSplitter_ = spl;
+  auto* pageArea = new QWidget;
+  auto* pageLayout = new QVBoxLayout(pageArea);
+  pageLayout->setContentsMargins(0, 0, 0, 0);
+  pageLayout->setSpacing(0);
+  pageLayout->addWidget(pages_, 1);
   ruler_ = new TColumnRuler;
-  middleLayout->addWidget(ruler_);
-  errorPanel_ = new QWidget;
-  errorPanel_->setObjectName(QStringLiteral("ErrFrm"));
-  errorPanel_->hide();
-  middleLayout->addWidget(errorPanel_);
+  pageLayout->addWidget(ruler_);
+  spl->addWidget(pageArea);
+  middleLayout->addWidget(spl, 1);
+  errFrm_ = new TErrFrm;
+  spl->addWidget(errFrm_);
+  spl->setStretchFactor(0, 1);
+  spl->setStretchFactor(1, 0);
+  errFrm_->hide();
+  connect(errFrm_, &TErrFrm::ReportLineClicked, this, &TMainFrm::ErrFrmErrMemClick);
+  connect(errFrm_, &TErrFrm::GridRowClicked, this, &TMainFrm::ErrFrmXGrdMouseDown);
 
   dictionaryPanel_ = new TDictionaryPanel(*prompter_);
   connect(dictionaryPanel_, &TDictionaryPanel::CloseRequested, this,
@@ -746,7 +758,7 @@ void TMainFrm::PageChanged() {
     ParseActive(snapshot);
     RebuildTree(snapshot);
   }
-  errorPanel_->hide();
+  errFrm_->hide();
   useColumnsBox_->setChecked(true);
   if (activePage_ >= 0) {
     entryNumberBox_->setText(ToQt(entryNumber_));

@@ -18,6 +18,8 @@
 #include "core/keyword_lookup.h"
 #include "core/settings.h"
 #include "core/structure.h"
+#include "external/process_runner.h"
+#include "external/truv_report.h"
 #include "workspace/dictionary_panel.h"
 #include "workspace/open_files.h"
 #include "workspace/text_search.h"
@@ -45,6 +47,7 @@ class TPageEditor;
 class TColumnRuler;
 class TDictionaryPanel;
 class TKeywordDlg;
+class TErrFrm;
 struct KeywordCommand;
 class DialogPrompter;
 struct DataTableServices;
@@ -102,6 +105,11 @@ class TMainFrm : public QMainWindow {
   // Files are written through the system's file operations, or through others (tests).
   void SetFileSystem(FileSystem& fileSystem) { fileSystem_ = &fileSystem; }
   TDictionaryPanel* DictionaryPanel() const { return dictionaryPanel_; }
+  // The outside programs are started through the system, or through another runner (tests).
+  void SetProcessRunner(ProcessRunner& runner) { runner_ = &runner; }
+  TErrFrm* ErrorPanel() const { return errFrm_; }
+  // Selects line n of the active page whole and brings it into view.
+  void SelectWholeLine(int n);
 
   // Fills the dictionary panel from the data module.
   void FillDictionaryPanel();
@@ -167,6 +175,15 @@ class TMainFrm : public QMainWindow {
   void cmFormatClick();
   void PrntDlgExecute();
   void PrntStpExecute();
+  // Outside programs, the error panel and the data-table dialogs (ExfMainProcessing.cpp)
+  void prcCheckExecute();
+  void srvCheckerExecute();
+  void prcNumbLnExecute();
+  void prcCheckViewExecute();
+  void prcSortExecute();
+  void srvChDgtExecute();
+  void ErrFrmErrMemClick();
+  void ErrFrmXGrdMouseDown();
 
  private:
   // Layout
@@ -191,6 +208,20 @@ class TMainFrm : public QMainWindow {
   void AlterationFlag(char flag, int target);
   void HistoryA(int target);
   bool SelectSubents(std::vector<int>& selected);
+
+  // Runs edits on the page as one undo step, with the change handling of the window off.
+  void EditPage(TPageEditor& editor, const std::function<void()>& edit);
+
+  // The processing commands (ExfMainProcessing.cpp): their actions and the error panel's signals.
+  void CreateProcessingCommands();
+  // The path of the active page's file.
+  std::string ActivePath() const;
+  // Lets the window repaint while an outside program runs (no user input is taken).
+  static void KeepPainting();
+  // Carries out a jump from the error panel.
+  void JumpTo(const JumpTarget& target);
+  // Runs a dialog's edit on the active page as one undo step and parses the page again.
+  void WriteActivePage(const std::function<void(EditorLines&)>& edit);
 
   // Keyword commands
   void RunKeywordCommand(const KeywordCommand& command);
@@ -282,7 +313,9 @@ class TMainFrm : public QMainWindow {
   QStatusBar* status_ = nullptr;
   std::vector<QLabel*> panels_;
   TColumnRuler* ruler_ = nullptr;
-  QWidget* errorPanel_ = nullptr;
+  TErrFrm* errFrm_ = nullptr;
+  QWidget* errorSplitter_ = nullptr;
+  ProcessRunner* runner_ = &SystemProcessRunner();
   QGroupBox* treeBox_ = nullptr;
   QTreeWidget* tree_ = nullptr;
   QMenu* treeMenu_ = nullptr;

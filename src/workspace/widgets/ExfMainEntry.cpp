@@ -46,10 +46,12 @@ constexpr TargetItem kHistoryItems[] = {
     {"All SUBENT Records", "inpASbntAll", SubentTarget::All},
 };
 
-// Runs edits on the page as one undo step, with the change handling of the window off.
-void EditPage(TPageEditor& editor, bool& changeHandling, const std::function<void()>& edit) {
-  const bool handling = changeHandling;
-  changeHandling = false;
+
+}  // namespace
+
+void TMainFrm::EditPage(TPageEditor& editor, const std::function<void()>& edit) {
+  const bool handling = changeHandling_;
+  changeHandling_ = false;
   QTextCursor cursor = editor.textCursor();
   cursor.clearSelection();
   editor.setTextCursor(cursor);
@@ -57,10 +59,8 @@ void EditPage(TPageEditor& editor, bool& changeHandling, const std::function<voi
   group.beginEditBlock();
   edit();
   group.endEditBlock();
-  changeHandling = handling;
+  changeHandling_ = handling;
 }
-
-}  // namespace
 
 void TMainFrm::CreateEntryCommands() {
   connect(actions_["inpENTRTtl"], &QAction::triggered, this, &TMainFrm::inpENTRTtlExecute);
@@ -101,7 +101,7 @@ void TMainFrm::AddEntryButtons(QToolBar* sections) {
 void TMainFrm::RewriteSubentRecords(bool saveAfter, bool setDate, bool renumber) {
   TPageEditor* editor = ActiveEditor();
   if (editor == nullptr) return;
-  EditPage(*editor, changeHandling_, [&] {
+  EditPage(*editor, [&] {
     quillet::RewriteSubentRecords(*editor, keywordCodes_, entryNumber_, EntryDateOf(*editor), setDate, renumber);
   });
   if (saveAfter) SaveAllModified(false);
@@ -113,7 +113,7 @@ void TMainFrm::NmbSetBtnClick() {
   // A number with a place left open (a blank inside it) is no entry number.
   if (editor == nullptr || !entryNumberBox_->hasAcceptableInput()) return;
   EntryHeaderChange change;
-  EditPage(*editor, changeHandling_,
+  EditPage(*editor,
            [&] { change = SetEntryNumber(*editor, keywordCodes_, FromQt(entryNumberBox_->text())); });
   if (!change.applied) return;
   ReparseAndRefresh();
@@ -134,7 +134,7 @@ void TMainFrm::DtSetBtnClick() {
   if (editor == nullptr || entryDateBox_ == nullptr) return;
   const QDate picked = entryDateBox_->date();
   const std::string date = DateStamp({picked.year(), picked.month(), picked.day()});
-  EditPage(*editor, changeHandling_, [&] { SetEntryDate(*editor, keywordCodes_, entryNumber_, date); });
+  EditPage(*editor, [&] { SetEntryDate(*editor, keywordCodes_, entryNumber_, date); });
   ReparseAndRefresh();
 }
 
@@ -144,7 +144,7 @@ void TMainFrm::inpENTRTtlExecute() {
   ReparseAndRefresh();
   TEntrTtlDlg dialog(ProposedEntryNumber(Structure()), this);
   if (dialog.exec() != QDialog::Accepted) return;
-  EditPage(*editor, changeHandling_, [&] { InsertEntryTitle(*editor, dialog.EntryNumber(), dialog.FlagC()); });
+  EditPage(*editor, [&] { InsertEntryTitle(*editor, dialog.EntryNumber(), dialog.FlagC()); });
   ReparseAndRefresh();
   editor->setFocus();
 }
@@ -165,7 +165,7 @@ void TMainFrm::AlterationFlag(char flag, int target) {
   const auto subject = static_cast<SubentTarget>(target);
   std::vector<int> selected;
   if (subject == SubentTarget::Selected && !SelectSubents(selected)) return;
-  EditPage(*editor, changeHandling_, [&] {
+  EditPage(*editor, [&] {
     ApplyAlterationFlag(*editor, keywordCodes_, flag, subject, selected, settings_.InputCSymbolIn80, *prompter_);
   });
   ReparseAndRefresh();
@@ -178,7 +178,7 @@ void TMainFrm::HistoryA(int target) {
   const auto subject = static_cast<SubentTarget>(target);
   std::vector<int> selected;
   if (subject == SubentTarget::Selected && !SelectSubents(selected)) return;
-  EditPage(*editor, changeHandling_,
+  EditPage(*editor,
            [&] { AddHistoryACommand(*editor, keywordCodes_, subject, selected, *prompter_); });
   ReparseAndRefresh();
 }

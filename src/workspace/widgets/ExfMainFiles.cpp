@@ -21,6 +21,7 @@
 #include "workspace/widgets/ColumnRuler.h"
 #include "workspace/widgets/ExfDicPanel.h"
 #include "workspace/widgets/ExfMain.h"
+#include "external/widgets/ExfErrFrm.h"
 #include "workspace/widgets/PageEditor.h"
 
 namespace quillet {
@@ -373,7 +374,7 @@ void TMainFrm::flCloseExecute() {
   const int page = activePage_;
   if (page < 0 || !ConfirmClosePage(page)) return;
   ClosePage(page);
-  errorPanel_->hide();
+  errFrm_->hide();
   if (activePage_ >= 0) PageChanged();
   UpdateFileActions();
 }
@@ -384,7 +385,7 @@ void TMainFrm::flCloseAllExecute() {
   while (PageCount() > 0) ClosePage(0);
   tree_->clear();
   ClearStatusPanels();
-  errorPanel_->hide();
+  errFrm_->hide();
   UpdateFileActions();
 }
 

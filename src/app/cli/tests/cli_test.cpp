@@ -587,3 +587,74 @@ TEST(CliBuildLexforHelpTest, MissingManualsLeaveNoFolder) {
   EXPECT_FALSE(fs::exists(out));
   EXPECT_EQ(RunCli("build-lexfor-help " + Quote(docs.string())).status, 2);
 }
+namespace {
+
+const char* const kSortPage =
+    "ENTRY            12345   20200101\r\n"
+    "SUBENT        12345002   19990101\r\n"
+    "BIB                  1          1\r\n"
+    "ENDBIB               1\r\n"
+    "NOCOMMON\r\n"
+    "DATA                 3          4\r\n"
+    "EN         DATA       ANG\r\n"
+    "MEV        MB         DEG\r\n"
+    "        2.0        5.1        30.\r\n"
+    "       10.0        5.2        30.\r\n"
+    "    1.5E+00        5.3        30.\r\n"
+    "        2.0        5.4        20.\r\n"
+    "ENDDATA              6\r\n"
+    "ENDSUBENT\r\n"
+    "ENDENTRY             1\r\n";
+
+TEST(CliSortTest, SortsTheTableByNumbersAndKeepsEveryOtherLine) {
+  const fs::path file = WriteTemp("sort.exf", kSortPage);
+  const CliRun run = RunCli("sort " + Quote(file.string()) + " 002 --keys EN,3");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string expected = std::string(kSortPage)
+                                   .replace(std::string(kSortPage).find("        2.0        5.1"), 4 * 35,
+                                            "    1.5E+00        5.3        30.\r\n"
+                                            "        2.0        5.4        20.\r\n"
+                                            "        2.0        5.1        30.\r\n"
+                                            "       10.0        5.2        30.\r\n");
+  EXPECT_EQ(run.out, expected);
+}
+
+TEST(CliSortTest, BadKeysAndSubentries) {
+  const fs::path file = WriteTemp("sort2.exf", kSortPage);
+  for (const char* arguments : {" 002 --keys 4", " 002 --keys NOSUCH", " 003 --keys 1", " 002 --keys 1,2,3,1",
+                                       " 002"}) {
+    const CliRun run = RunCli("sort " + Quote(file.string()) + arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_FALSE(run.err.empty()) << arguments;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CliOrderTest, ARealEntryComesBackLineForLine) {
+  const fs::path entry = Exfor() / "entries" / "11448.txt";
+  const CliRun run = RunCli("order " + Quote(entry.string()));
+  ASSERT_EQ(run.status, 0) << run.err;
+  // The entry has LF line ends; the tool writes CR LF.
+  std::string expected;
+  for (char c : ReadAll(entry)) {
+    if (c == '\n') expected += '\r';
+    expected += c;
+  }
+  EXPECT_EQ(run.out, expected);
+}
+
+TEST(CliOrderTest, IdentificationsAndCountsOfAnUnorderedFile) {
+  const fs::path file = WriteTemp("order.exf", kSortPage);
+  const CliRun run = RunCli("order " + Quote(file.string()));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("DATA                 3          4                                 1234500200005 \r\n"),
+            std::string::npos);
+  EXPECT_NE(run.out.find("ENDENTRY             1          0                                 1234599999999 \r\n"),
+            std::string::npos);
+  EXPECT_EQ(RunCli("order").status, 2);
+}
+
+}  // namespace
