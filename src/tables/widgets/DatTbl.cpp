@@ -85,14 +85,15 @@ TDtDlg::TDtDlg(TDataSheet sheet, DataTableServices services, QWidget* parent)
   QPushButton* clear =
       NewButton(nullptr, QStringLiteral("Clear All"), "ClearBtn", &TDtDlg::ClearBtnClick, QStringLiteral("Clear data table"));
   QPushButton* sort =
-      NewButton(nullptr, QStringLiteral("Sort"), "SortBtn", nullptr, QStringLiteral("Sort data by three keys"));
+      NewButton(nullptr, QStringLiteral("Sort"), "SortBtn", &TDtDlg::SortBtnClick, QStringLiteral("Sort data by three keys"));
   QPushButton* chart = NewButton(nullptr, QStringLiteral("Chart"), "ChartBtn", nullptr, QStringLiteral("Data plotting"));
   QPushButton* check =
       NewButton(nullptr, QStringLiteral("Check"), "CheckBtn", &TDtDlg::CheckBtnClick, QStringLiteral("Data validation"));
   int index = 0;
   for (QPushButton* button : {import, paste, clear, sort, chart, check}) addTo(dataGrid, button, index++);
-  // Import, paste, sorting and the chart come with their own work.
-  for (QPushButton* button : {import, paste, sort, chart}) button->setEnabled(false);
+  // Import, paste and the chart come with their own work; sorting is the caller's.
+  for (QPushButton* button : {import, paste, chart}) button->setEnabled(false);
+  sort->setEnabled(static_cast<bool>(services_.sortRows));
   panel->addWidget(data);
 
   QGroupBox* column = NewGroup(QStringLiteral("Column"), "ColGrpBx");
@@ -300,6 +301,24 @@ std::optional<ColumnTitle> TDtDlg::AskColumnTitle(TitleForm form) {
 
 void TDtDlg::ClearBtnClick() {
   if (ClearAll(editor_, *services_.prompter)) Refresh();
+}
+
+void TDtDlg::SortBtnClick() {
+  TDataSheet& sheet = editor_.Sheet();
+  std::vector<std::vector<std::string>> rows;
+  for (int r = kFirstDataRow; r <= sheet.RowCount(); ++r) {
+    std::vector<std::string>& row = rows.emplace_back();
+    for (int c = 1; c <= sheet.ColumnCount(); ++c) row.push_back(sheet.Cell(r, c));
+  }
+  std::vector<std::string> headings;
+  for (const QString& heading : Headings()) headings.push_back(FromQt(heading));
+  if (!services_.sortRows(rows, headings, this)) return;
+  editor_.TakeUndoCopy();
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < rows[r].size(); ++c)
+      sheet.SetCell(kFirstDataRow + static_cast<int>(r), static_cast<int>(c) + 1, rows[r][c]);
+  editor_.SetModified();
+  Refresh();
 }
 
 void TDtDlg::CheckBtnClick() {

@@ -53,6 +53,11 @@ struct DataTableServices {
   TDtMd* dataModule = nullptr;
   // Writes the precision records into the settings file ("Save" of "Default Values"); an error text.
   std::function<std::string()> savePrecisions;
+  // "Sort": asks for the sort keys over the headings and sorts the value rows in place; false when
+  // the user cancels. Without it "Sort" stays disabled.
+  std::function<bool(std::vector<std::vector<std::string>>& rows, const std::vector<std::string>& headings,
+                     QWidget* parent)>
+      sortRows;
 };
 
 class TDtDlg : public QDialog {
@@ -89,6 +94,7 @@ class TDtDlg : public QDialog {
 
   // Buttons
   void ClearBtnClick();
+  void SortBtnClick();
   void CheckBtnClick();
   void AddColBtnClick();
   void InsColBtnClick();

@@ -4,6 +4,8 @@
 
 #include "core/settings.h"
 #include "core/widgets/QtText.h"
+#include "datachecks/data_sort.h"
+#include "datachecks/widgets/ExfSrt.h"
 #include "dictionary/data_module.h"
 #include "tables/data_section.h"
 #include "tables/data_targets.h"
@@ -21,6 +23,13 @@ DataTableServices TMainFrm::DataServices() {
   services.dataModule = dataModule_ != nullptr && dataModule_->Connected() ? dataModule_ : nullptr;
   services.savePrecisions = [this] {
     return SavePrecisionDefaults(settings_.GlobalPrecision, settings_.DefaultTablePrecision);
+  };
+  services.sortRows = [](std::vector<std::vector<std::string>>& rows, const std::vector<std::string>& headings,
+                         QWidget* parent) {
+    TDtSrtDlg dialog(headings, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    SortRows(rows, dialog.Keys(), NonNumberKey::Text);
+    return true;
   };
   return services;
 }
@@ -42,7 +51,7 @@ void TMainFrm::inpDataExecute() {
   DataInputMode mode = DataInputMode::NewSection;
   switch (PlanDataCommandWrite(*editor, Structure(), option, target)) {
     case DataCommandWrite::AskMode: {
-      const std::optional<DataInputMode> chosen = TDatRgmDlg::Ask(this);
+      const std::optional<DataInputMode> chosen = ChooseDataInputMode(this);
       if (!chosen) return;
       mode = *chosen;
       break;

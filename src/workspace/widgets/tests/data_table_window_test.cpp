@@ -2,6 +2,9 @@
 // DATA section writes nothing when the table comes back untouched, writes an edited table back so
 // that the saved file reads the same cells, and the DATA command adds a table to a chosen
 // subentry after asking "DATA Input Mode".
+#include <set>
+#include <string>
+#include <vector>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -22,7 +25,9 @@
 #include "core/structure.h"
 #include "core/text_file.h"
 #include "core/widgets/QtText.h"
+#include "datachecks/widgets/ExfSrt.h"
 #include "dictionary/data_module.h"
+#include "editors/widgets/InpRgmDlg.h"
 #include "tables/data_section.h"
 #include "tables/widgets/ColTtlDlg.h"
 #include "tables/widgets/DatRgmDlg.h"
@@ -115,6 +120,47 @@ class DataTableWindowTest : public QObject {
     QVERIFY(prompter_.Messages().empty());
   }
 
+  void sortOrdersTheRowsByTheChosenColumnAndUndoPutsThemBack() {
+    auto w = OpenWindow("12205");
+    TPageEditor& editor = *w->ActiveEditor();
+    editor.SetCaret({FindLine(editor, "DATA "), 1});
+    bool sorted = false;
+    OnNextDialog([&sorted](TDtDlg& dialog) {
+      const TDataSheet loaded = dialog.Sheet();
+      const int column = 3;
+      OnNextDialog([column](TDtSrtDlg& keys) {
+        QVERIFY(!Child<QPushButton>(keys, "OKBtn")->isEnabled());
+        Child<QComboBox>(keys, "PrmCmbBx")->setCurrentIndex(column);
+        Click(keys, "OKBtn");
+      });
+      Click(dialog, "SortBtn");
+      const TDataSheet& sheet = dialog.Sheet();
+      QCOMPARE(sheet.DataRowCount(), loaded.DataRowCount());
+      std::multiset<std::vector<std::string>> before, after;
+      for (int r = kFirstDataRow; r <= sheet.RowCount(); ++r) {
+        std::vector<std::string> was, now;
+        for (int c = 1; c <= sheet.ColumnCount(); ++c) {
+          was.push_back(loaded.Cell(r, c));
+          now.push_back(sheet.Cell(r, c));
+        }
+        before.insert(was);
+        after.insert(now);
+        if (r > kFirstDataRow)
+          QVERIFY(std::stod(sheet.Cell(r - 1, column)) <= std::stod(sheet.Cell(r, column)));
+      }
+      QVERIFY(before == after);
+      QVERIFY(!(sheet == loaded));
+      Click(dialog, "UndoBtn");
+      QCOMPARE(dialog.Sheet(), loaded);
+      sorted = true;
+      Click(dialog, "OKBtn");
+    });
+    const QString text = editor.toPlainText();
+    w->Action("inpEdit")->trigger();
+    QVERIFY(sorted);
+    QCOMPARE(editor.toPlainText(), text);
+  }
+
   void editedTableIsWrittenBackAndTheFileReadsTheSame() {
     auto w = OpenWindow("12205");
     TPageEditor& editor = *w->ActiveEditor();
@@ -164,7 +210,7 @@ class DataTableWindowTest : public QObject {
     QVERIFY(w->Action("inpData")->isEnabled());
     QCOMPARE(w->Action("inpData")->text(), QStringLiteral("DATA..."));
     bool asked = false;
-    OnNextDialog([&asked](TDatRgmDlg& mode) {
+    OnNextDialog([&asked](TInpRgmDlg& mode) {
       QCOMPARE(mode.windowTitle(), QStringLiteral("DATA Input Mode"));
       QVERIFY(Child<QRadioButton>(mode, "RplRdBtn")->isChecked());
       ClickRadio(Child<QRadioButton>(mode, "AddTtlRdBtn"));
@@ -215,7 +261,7 @@ class DataTableWindowTest : public QObject {
     TPageEditor& editor = *w->ActiveEditor();
     editor.SetCaret({FindLine(editor, "REACTION"), 15});
     const QString before = editor.toPlainText();
-    OnNextDialog([](TDatRgmDlg& mode) { Click(mode, "CancelBtn"); });
+    OnNextDialog([](TInpRgmDlg& mode) { Click(mode, "CancelBtn"); });
     OnNextDialog([](TDtDlg& dialog) {
       OnNextDialog([](TColTtlDlg& title) {
         THdFrm* picker = Child<THdFrm>(title, "HdFrm");
