@@ -17,6 +17,7 @@
 
 #include "core/prompter.h"
 #include "core/widgets/QtText.h"
+#include "core/widgets/FrameButton.h"
 #include "dictionary/data_module.h"
 #include "dictionary/dataset.h"
 #include "dictionary/widgets/ExfSrch.h"
@@ -47,11 +48,8 @@ class SwallowEnter : public QObject {
   }
 };
 
-QPushButton* MakeButton(const QString& caption, const char* name, const QString& hint) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(hint);
-  button->setAutoDefault(false);
+QPushButton* MakeCodeButton(const QString& caption, const char* name, const QString& hint) {
+  QPushButton* button = MakeFrameButton(caption, name, hint);
   button->setMinimumWidth(kCodeButtonWidth);
   return button;
 }
@@ -120,11 +118,11 @@ TCodFrm::TCodFrm(TDtMd& module, QWidget* parent) : QWidget(parent), module_(modu
   DictGrp = new QGroupBox(QStringLiteral("Dictionary"));
   DictGrp->setObjectName(QStringLiteral("DictGrp"));
   CmbBx = MakeCodeList();
-  FndBtn = MakeButton(QStringLiteral("Search"), "FndBtn", QStringLiteral("Find code word in dictionary"));
-  NewBtn = MakeButton(QStringLiteral("New Code"), "NewBtn", QStringLiteral("Insert code into a new record"));
-  AddBtn = MakeButton(QStringLiteral("Add to String"), "AddBtn", QStringLiteral("Add code to the same parenthesis"));
+  FndBtn = MakeCodeButton(QStringLiteral("Search"), "FndBtn", QStringLiteral("Find code word in dictionary"));
+  NewBtn = MakeCodeButton(QStringLiteral("New Code"), "NewBtn", QStringLiteral("Insert code into a new record"));
+  AddBtn = MakeCodeButton(QStringLiteral("Add to String"), "AddBtn", QStringLiteral("Add code to the same parenthesis"));
   ErrAddBtn =
-      MakeButton(QStringLiteral("Add"), "ErrAddBtn", QStringLiteral("Add Err-Analys code to cursor position"));
+      MakeCodeButton(QStringLiteral("Add"), "ErrAddBtn", QStringLiteral("Add Err-Analys code to cursor position"));
   ErrAddBtn->hide();
 
   auto* row = new QHBoxLayout(DictGrp);

@@ -8,6 +8,7 @@
 
 #include "core/prompter.h"
 #include "core/widgets/QtText.h"
+#include "core/widgets/FrameButton.h"
 #include "dictionary/data_module.h"
 #include "dictionary/dataset.h"
 #include "editors/code_frame.h"
@@ -17,14 +18,6 @@
 namespace quillet {
 
 namespace {
-
-QPushButton* MakeButton(const QString& caption, const char* name, const QString& hint) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(hint);
-  button->setAutoDefault(false);
-  return button;
-}
 
 QLineEdit* MakeValueField(const char* name) {
   auto* field = new QLineEdit;
@@ -55,13 +48,13 @@ TErrAnlFrm::TErrAnlFrm(TDtMd& module, QWidget* parent) : QWidget(parent) {
   CodFrm->setObjectName(QStringLiteral("CodFrm"));
 
   MinVlEdt = MakeValueField("MinVlEdt");
-  AddBtn = MakeButton(QStringLiteral("Add"), "AddBtn", QStringLiteral("Add uncertainty minimum value"));
+  AddBtn = MakeFrameButton(QStringLiteral("Add"), "AddBtn", QStringLiteral("Add uncertainty minimum value"));
   MaxVlEdt = MakeValueField("MaxVlEdt");
-  AddMxBtn = MakeButton(QStringLiteral("Add"), "AddMxBtn", QStringLiteral("Add uncertainty maximum value"));
-  NewErrBtn = MakeButton(QStringLiteral("New Record"), "NewErrBtn",
+  AddMxBtn = MakeFrameButton(QStringLiteral("Add"), "AddMxBtn", QStringLiteral("Add uncertainty maximum value"));
+  NewErrBtn = MakeFrameButton(QStringLiteral("New Record"), "NewErrBtn",
                          QStringLiteral("Create Err-Analys record on input data"));
   CfEdt = MakeValueField("CfEdt");
-  CfBtn = MakeButton(QStringLiteral("Add"), "CfBtn", QStringLiteral("Add uncertainty maximum value"));
+  CfBtn = MakeFrameButton(QStringLiteral("Add"), "CfBtn", QStringLiteral("Add uncertainty maximum value"));
 
   auto* values = new QHBoxLayout;
   values->setSpacing(8);

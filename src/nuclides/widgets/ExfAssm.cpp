@@ -26,7 +26,7 @@ TAssmFrm::TAssmFrm(const ReactionFrameSetup& setup, QWidget* parent) : QWidget(p
   HdGrp = new QGroupBox(QStringLiteral("Heading Field"));
   HdGrp->setObjectName(QStringLiteral("HdGrp"));
   CmbBx = MakeFieldList("CmbBx");
-  AddBtn = MakeNuclideButton(QStringLiteral("Add"), "AddBtn", QString());
+  AddBtn = MakeFrameButton(QStringLiteral("Add"), "AddBtn", QString());
   auto* heading = new QHBoxLayout(HdGrp);
   heading->addWidget(CmbBx, 1);
   heading->addWidget(AddBtn);

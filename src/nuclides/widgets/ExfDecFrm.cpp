@@ -39,7 +39,7 @@ TDecFrm::TDecFrm(TDtMd& module, int elementSort, QWidget* parent)
   HdChBx = new QCheckBox(QStringLiteral("Use Heading"));
   HdChBx->setObjectName(QStringLiteral("HdChBx"));
   HdCmbBx = MakeFieldList("HdCmbBx");
-  AddHdBtn = MakeNuclideButton(QStringLiteral("Add"), "AddHdBtn", QStringLiteral("Start new record with flag"));
+  AddHdBtn = MakeFrameButton(QStringLiteral("Add"), "AddHdBtn", QStringLiteral("Start new record with flag"));
   auto* heading = new QHBoxLayout(HdGrp);
   heading->addWidget(HdChBx);
   heading->addWidget(HdCmbBx, 1);
@@ -52,8 +52,8 @@ TDecFrm::TDecFrm(TDtMd& module, int elementSort, QWidget* parent)
   NmbEdt = MakeValueField("NmbEdt");
   UntBx = MakeFieldList("UntBx");
   UntBx->setMinimumContentsLength(16);
-  HlfAddBtn = MakeNuclideButton(QStringLiteral("Add"), "HlfAddBtn", QStringLiteral("Add Half-Life data at cursor position"));
-  NewCdBtn = MakeNuclideButton(QStringLiteral("New Record"), "NewCdBtn", QStringLiteral("Create Decay-Data record on input data"));
+  HlfAddBtn = MakeFrameButton(QStringLiteral("Add"), "HlfAddBtn", QStringLiteral("Add Half-Life data at cursor position"));
+  NewCdBtn = MakeFrameButton(QStringLiteral("New Record"), "NewCdBtn", QStringLiteral("Create Decay-Data record on input data"));
   auto* halfLife = new QHBoxLayout(HlfGrp);
   halfLife->addWidget(new QLabel(QStringLiteral("Number:")));
   halfLife->addWidget(NmbEdt);
@@ -66,13 +66,13 @@ TDecFrm::TDecFrm(TDtMd& module, int elementSort, QWidget* parent)
   RadGrp = new QGroupBox(QStringLiteral("Radiation Field"));
   RadGrp->setObjectName(QStringLiteral("RadGrp"));
   Sf1Bx = MakeFieldList("Sf1Bx");
-  Sf1AddBtn = MakeNuclideButton(QStringLiteral("Add"), "Sf1AddBtn", QStringLiteral("Add Radiation type data at cursor position"));
-  Sf1SrchBtn = MakeNuclideButton(QStringLiteral("Search"), "Sf1SrchBtn", QStringLiteral("Find Radiation type code in dictionary"));
+  Sf1AddBtn = MakeFrameButton(QStringLiteral("Add"), "Sf1AddBtn", QStringLiteral("Add Radiation type data at cursor position"));
+  Sf1SrchBtn = MakeFrameButton(QStringLiteral("Search"), "Sf1SrchBtn", QStringLiteral("Find Radiation type code in dictionary"));
   Sf2Edt = MakeValueField("Sf2Edt");
-  Sf2AddBtn = MakeNuclideButton(QStringLiteral("Add"), "Sf2AddBtn", QStringLiteral("Add Radiation energy data at cursor position"));
+  Sf2AddBtn = MakeFrameButton(QStringLiteral("Add"), "Sf2AddBtn", QStringLiteral("Add Radiation energy data at cursor position"));
   Sf3Edt = MakeValueField("Sf3Edt");
-  Sf3AddBtn = MakeNuclideButton(QStringLiteral("Add"), "Sf3AddBtn", QStringLiteral("Add Radiation abundance data at cursor position"));
-  RadAddBtn = MakeNuclideButton(QStringLiteral("Add"), "RadAddBtn", QStringLiteral("Add Radiation record at cursor position"));
+  Sf3AddBtn = MakeFrameButton(QStringLiteral("Add"), "Sf3AddBtn", QStringLiteral("Add Radiation abundance data at cursor position"));
+  RadAddBtn = MakeFrameButton(QStringLiteral("Add"), "RadAddBtn", QStringLiteral("Add Radiation record at cursor position"));
   auto* radiation = new QGridLayout(RadGrp);
   radiation->addWidget(new QLabel(QStringLiteral("SF1. Type of Radiation")), 0, 0);
   radiation->addWidget(Sf1Bx, 0, 1, 1, 3);

@@ -34,8 +34,8 @@ THlfFrm::THlfFrm(TDtMd& module, int elementSort, QWidget* parent) : QWidget(pare
   NmbEdt->setObjectName(QStringLiteral("NmbEdt"));
   auto* label = new QLabel(QStringLiteral("Heading Number:"));
   label->setBuddy(NmbUpDn);
-  NmbAddBtn = MakeNuclideButton(QStringLiteral("Add"), "NmbAddBtn", QString());
-  NewCdBtn = MakeNuclideButton(QStringLiteral("New HALF-LIFE Record"), "NewCdBtn",
+  NmbAddBtn = MakeFrameButton(QStringLiteral("Add"), "NmbAddBtn", QString());
+  NewCdBtn = MakeFrameButton(QStringLiteral("New HALF-LIFE Record"), "NewCdBtn",
                                QStringLiteral("Create Half-life record on input data"));
   auto* row = new QHBoxLayout(HdGrp);
   row->addWidget(label);

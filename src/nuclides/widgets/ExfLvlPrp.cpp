@@ -46,7 +46,7 @@ TLvlPrpFrm::TLvlPrpFrm(TDtMd& module, int elementSort, QWidget* parent) : QWidge
   ELvlEdt = MakeValueField("ELvlEdt", 8);
   LNmbEdt = MakeValueField("LNmbEdt", 4);
   INmbEdt = MakeValueField("INmbEdt", 4);
-  IAddBtn = MakeNuclideButton(QStringLiteral("Add"), "IAddBtn", QString());
+  IAddBtn = MakeFrameButton(QStringLiteral("Add"), "IAddBtn", QString());
   auto* level = new QHBoxLayout(LvlGrp);
   AddLabelled(level, QStringLiteral("E-LVL="), ELvlEdt);
   AddLabelled(level, QStringLiteral("LVL-NUMB="), LNmbEdt);
@@ -62,14 +62,14 @@ TLvlPrpFrm::TLvlPrpFrm(TDtMd& module, int elementSort, QWidget* parent) : QWidge
   for (std::string_view parity : kParityItems) PrtBx->addItem(ToQt(parity));
   PrtBx->setCurrentIndex(-1);
   PrtBx->setEditText(QString());
-  RadAddBtn = MakeNuclideButton(QStringLiteral("Add"), "RadAddBtn", QString());
+  RadAddBtn = MakeFrameButton(QStringLiteral("Add"), "RadAddBtn", QString());
   auto* properties = new QHBoxLayout(PrpGrp);
   AddLabelled(properties, QStringLiteral("SPIN="), SpnEdt);
   AddLabelled(properties, QStringLiteral("PARITY="), PrtBx);
   properties->addWidget(RadAddBtn);
 
   FlgGrp = new TFlagGroup(QStringLiteral("Start new record with flag"));
-  NewCdBtn = MakeNuclideButton(QStringLiteral("New Record"), "NewCdBtn", QString());
+  NewCdBtn = MakeFrameButton(QStringLiteral("New Record"), "NewCdBtn", QString());
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(FlgGrp, 1);
   bottom->addWidget(NewCdBtn, 0, Qt::AlignBottom);

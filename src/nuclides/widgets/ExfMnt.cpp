@@ -53,7 +53,7 @@ TMntFrm::TMntFrm(const ReactionFrameSetup& setup, QWidget* parent) : QWidget(par
   PntGrp = new QGroupBox(QStringLiteral("Pointer"));
   PntGrp->setObjectName(QStringLiteral("PntGrp"));
   VlEdt = MakeValueField("VlEdt", 3);
-  VlAddBtn = MakeNuclideButton(QStringLiteral("Add"), "VlAddBtn", QStringLiteral("Add pointer value to new line"));
+  VlAddBtn = MakeFrameButton(QStringLiteral("Add"), "VlAddBtn", QStringLiteral("Add pointer value to new line"));
   auto* pointer = new QHBoxLayout(PntGrp);
   pointer->addWidget(new QLabel(QStringLiteral("Value:")));
   pointer->addWidget(VlEdt);
@@ -62,7 +62,7 @@ TMntFrm::TMntFrm(const ReactionFrameSetup& setup, QWidget* parent) : QWidget(par
   HdGrp = new QGroupBox(QStringLiteral("Heading Field"));
   HdGrp->setObjectName(QStringLiteral("HdGrp"));
   HdCmbBx = MakeFieldList("HdCmbBx");
-  AddHdBtn = MakeNuclideButton(QStringLiteral("Add"), "AddHdBtn", QStringLiteral("Add Heading at cursor position"));
+  AddHdBtn = MakeFrameButton(QStringLiteral("Add"), "AddHdBtn", QStringLiteral("Add Heading at cursor position"));
   auto* heading = new QHBoxLayout(HdGrp);
   heading->addWidget(HdCmbBx, 1);
   heading->addWidget(AddHdBtn);
@@ -79,7 +79,7 @@ TMntFrm::TMntFrm(const ReactionFrameSetup& setup, QWidget* parent) : QWidget(par
 
   MntGrp = new QGroupBox(QStringLiteral("Monitor Code"));
   MntGrp->setObjectName(QStringLiteral("MntGrp"));
-  NewMntBtn = MakeNuclideButton(QStringLiteral("New Record"), "NewMntBtn", QStringLiteral("Create Monitor record on input data"));
+  NewMntBtn = MakeFrameButton(QStringLiteral("New Record"), "NewMntBtn", QStringLiteral("Create Monitor record on input data"));
   auto* monitor = new QHBoxLayout(MntGrp);
   monitor->addStretch(1);
   monitor->addWidget(NewMntBtn);

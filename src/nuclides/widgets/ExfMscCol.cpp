@@ -23,7 +23,7 @@ TMscColFrm::TMscColFrm(TDtMd& module, QWidget* parent) : QWidget(parent) {
   HdGrp = new QGroupBox(QStringLiteral("Heading Field"));
   HdGrp->setObjectName(QStringLiteral("HdGrp"));
   CmbBx = MakeFieldList("CmbBx");
-  AddBtn = MakeNuclideButton(QStringLiteral("Add"), "AddBtn", QString());
+  AddBtn = MakeFrameButton(QStringLiteral("Add"), "AddBtn", QString());
   auto* heading = new QHBoxLayout(HdGrp);
   heading->addWidget(CmbBx, 1);
   heading->addWidget(AddBtn);

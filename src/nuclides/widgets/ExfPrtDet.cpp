@@ -23,9 +23,9 @@ TPrtDetFrm::TPrtDetFrm(TDtMd& module, int elementSort, std::string programDir, Q
   PrtGrp = new QGroupBox(QStringLiteral("Particles"));
   PrtGrp->setObjectName(QStringLiteral("PrtGrp"));
   CmbBx = MakeFieldList("CmbBx");
-  FndBtn = MakeNuclideButton(QStringLiteral("Search"), "FndBtn", QStringLiteral("Find detected particles"));
-  NewBtn = MakeNuclideButton(QStringLiteral("New code"), "NewBtn", QStringLiteral("Insert Particle to a new record"));
-  AddBtn = MakeNuclideButton(QStringLiteral("Add to string"), "AddBtn",
+  FndBtn = MakeFrameButton(QStringLiteral("Search"), "FndBtn", QStringLiteral("Find detected particles"));
+  NewBtn = MakeFrameButton(QStringLiteral("New code"), "NewBtn", QStringLiteral("Insert Particle to a new record"));
+  AddBtn = MakeFrameButton(QStringLiteral("Add to string"), "AddBtn",
                              QStringLiteral("Add Particle to the same parenthesis"));
   auto* row = new QHBoxLayout(PrtGrp);
   row->addWidget(CmbBx, 1);

@@ -27,8 +27,8 @@ TRdDetFrm::TRdDetFrm(TDtMd& module, int elementSort, QWidget* parent) : QWidget(
   RadGrp = new QGroupBox(QStringLiteral("Radiation Field"));
   RadGrp->setObjectName(QStringLiteral("RadGrp"));
   CmbBx = MakeFieldList("CmbBx");
-  FndBtn = MakeNuclideButton(QStringLiteral("Search"), "FndBtn", QStringLiteral("Find Radiation code in dictionary"));
-  AddBtn = MakeNuclideButton(QStringLiteral("Add"), "AddBtn", QStringLiteral("Add Radiation data at cursor position"));
+  FndBtn = MakeFrameButton(QStringLiteral("Search"), "FndBtn", QStringLiteral("Find Radiation code in dictionary"));
+  AddBtn = MakeFrameButton(QStringLiteral("Add"), "AddBtn", QStringLiteral("Add Radiation data at cursor position"));
   auto* radiation = new QHBoxLayout(RadGrp);
   radiation->addWidget(CmbBx, 1);
   radiation->addWidget(FndBtn);
@@ -45,7 +45,7 @@ TRdDetFrm::TRdDetFrm(TDtMd& module, int elementSort, QWidget* parent) : QWidget(
   PntUseBx->setObjectName(QStringLiteral("PntUseBx"));
   VlEdt = MakeValueField("VlEdt", 3);
   VlEdt->setText(QStringLiteral("1"));
-  VlAddBtn = MakeNuclideButton(QStringLiteral("Add"), "VlAddBtn", QStringLiteral("Add pointer value to a new line"));
+  VlAddBtn = MakeFrameButton(QStringLiteral("Add"), "VlAddBtn", QStringLiteral("Add pointer value to a new line"));
   auto* pointer = new QHBoxLayout(PntGrp);
   pointer->addWidget(PntUseBx);
   pointer->addSpacing(8);
@@ -55,7 +55,7 @@ TRdDetFrm::TRdDetFrm(TDtMd& module, int elementSort, QWidget* parent) : QWidget(
   pointer->addStretch(1);
 
   FlgGrp = new TFlagGroup(QStringLiteral("Add flag to a new line"));
-  NewCdBtn = MakeNuclideButton(QStringLiteral("New RAD-DET Record"), "NewCdBtn",
+  NewCdBtn = MakeFrameButton(QStringLiteral("New RAD-DET Record"), "NewCdBtn",
                                QStringLiteral("Create Rad-Det record on input data"));
   auto* marks = new QHBoxLayout;
   marks->addWidget(PntGrp, 1);

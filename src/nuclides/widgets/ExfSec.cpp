@@ -27,7 +27,7 @@ TSecFrm::TSecFrm(TDtMd& module, int elementSort, QWidget* parent)
   HdGrp = new QGroupBox(QStringLiteral("Heading"));
   HdGrp->setObjectName(QStringLiteral("HdGrp"));
   HdCmbBx = MakeFieldList("HdCmbBx");
-  AddHdBtn = MakeNuclideButton(QStringLiteral("Add"), "AddHdBtn", QString());
+  AddHdBtn = MakeFrameButton(QStringLiteral("Add"), "AddHdBtn", QString());
   auto* heading = new QHBoxLayout(HdGrp);
   heading->addWidget(HdCmbBx, 1);
   heading->addWidget(AddHdBtn);
@@ -35,12 +35,12 @@ TSecFrm::TSecFrm(TDtMd& module, int elementSort, QWidget* parent)
   PrtGrp = new QGroupBox(QStringLiteral("Particle Field"));
   PrtGrp->setObjectName(QStringLiteral("PrtGrp"));
   PrtBx = MakeFieldList("PrtBx");
-  PrtAddBtn = MakeNuclideButton(QStringLiteral("Add"), "PrtAddBtn", QStringLiteral("Add incident particle at cursor position"));
+  PrtAddBtn = MakeFrameButton(QStringLiteral("Add"), "PrtAddBtn", QStringLiteral("Add incident particle at cursor position"));
   NclGrp = new TNuclideGroup(QStringLiteral("Nucleus"), QStringLiteral("Find target nucleus"));
   NclGrp->setObjectName(QStringLiteral("NclGrp"));
   NclGrp->AddButton()->setToolTip(QStringLiteral("Add target nucleus at cursor position"));
   NclGrp->SetPicker(QStringLiteral("Target"), kTargetMode);
-  NewRcdBtn = MakeNuclideButton(QStringLiteral("New Record"), "NewRcdBtn", QStringLiteral("Create Reaction record on input data"));
+  NewRcdBtn = MakeFrameButton(QStringLiteral("New Record"), "NewRcdBtn", QStringLiteral("Create Reaction record on input data"));
   auto* particle = new QGroupBox(QStringLiteral("Particle"));
   particle->setObjectName(QStringLiteral("PrtclGrp"));
   auto* particleRow = new QHBoxLayout(particle);

@@ -31,7 +31,7 @@ TSmplFrm::TSmplFrm(TDtMd& module, int elementSort, QWidget* parent) : QWidget(pa
   for (std::string_view prefix : kAbundancePrefixes) AbCmbBx->addItem(ToQt(prefix));
   AbCmbBx->setCurrentIndex(0);
   ValEdt = MakeValueField("ValEdt");
-  AbdAddBtn = MakeNuclideButton(QStringLiteral("Add"), "AbdAddBtn", QString());
+  AbdAddBtn = MakeFrameButton(QStringLiteral("Add"), "AbdAddBtn", QString());
   auto* abundance = new QHBoxLayout(AbdGrp);
   abundance->addWidget(AbCmbBx);
   abundance->addWidget(ValEdt, 1);
@@ -41,7 +41,7 @@ TSmplFrm::TSmplFrm(TDtMd& module, int elementSort, QWidget* parent) : QWidget(pa
   rab->addWidget(NuclGrp);
   rab->addWidget(AbdGrp);
 
-  NewBtn = MakeNuclideButton(QStringLiteral("New Record"), "NewBtn", QString());
+  NewBtn = MakeFrameButton(QStringLiteral("New Record"), "NewBtn", QString());
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(NewBtn);

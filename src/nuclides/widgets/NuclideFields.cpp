@@ -17,14 +17,6 @@
 
 namespace quillet {
 
-QPushButton* MakeNuclideButton(const QString& caption, const char* name, const QString& hint) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(QString::fromLatin1(name));
-  if (!hint.isEmpty()) button->setToolTip(hint);
-  button->setAutoDefault(false);
-  return button;
-}
-
 QLineEdit* MakeValueField(const char* name, int width) {
   auto* field = new QLineEdit;
   field->setObjectName(QString::fromLatin1(name));
@@ -55,8 +47,8 @@ TNuclideGroup::TNuclideGroup(const QString& caption, const QString& searchHint, 
     : QGroupBox(caption, parent) {
   setObjectName(QStringLiteral("NuclGrp"));
   NclBx = MakeFieldList("NclBx");
-  NclFndBtn = MakeNuclideButton(QStringLiteral("Search"), "NclFndBtn", searchHint);
-  NclAddBtn = MakeNuclideButton(QStringLiteral("Add"), "NclAddBtn", QStringLiteral("Add Nuclide data at cursor position"));
+  NclFndBtn = MakeFrameButton(QStringLiteral("Search"), "NclFndBtn", searchHint);
+  NclAddBtn = MakeFrameButton(QStringLiteral("Add"), "NclAddBtn", QStringLiteral("Add Nuclide data at cursor position"));
   NclAddBtn->setEnabled(false);
   auto* row = new QHBoxLayout(this);
   row->addWidget(NclBx, 1);
@@ -108,7 +100,7 @@ TFlagGroup::TFlagGroup(const QString& addHint, QWidget* parent) : QGroupBox(QStr
   FlgEdt->setObjectName(QStringLiteral("FlgEdt"));
   auto* label = new QLabel(QStringLiteral("Flag Value:"));
   label->setBuddy(FlgUpDn);
-  FlgAddBtn = MakeNuclideButton(QStringLiteral("Add"), "FlgAddBtn", addHint);
+  FlgAddBtn = MakeFrameButton(QStringLiteral("Add"), "FlgAddBtn", addHint);
 
   auto* row = new QHBoxLayout(this);
   row->addWidget(FlgChBx);

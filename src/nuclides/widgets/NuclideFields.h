@@ -4,7 +4,7 @@
 //   the list's text read as nuclide_lists/field_values say;
 // - TFlagGroup, the flag group: "Use Flag" FlgChBx, "Flag Value:" FlgEdt with its arrows FlgUpDn,
 //   and "Add" FlgAddBtn; the value controls follow "Use Flag";
-// - MakeNuclideButton and MakeValueField, the buttons and fields of every frame.
+// - MakeValueField, the fields of every frame (their buttons come from MakeFrameButton).
 //
 // A frame makes the groups, fills the nuclide group with Fill() and connects to their buttons.
 #pragma once
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/prompter.h"
+#include "core/widgets/FrameButton.h"
 #include "nuclides/field_values.h"
 #include "nuclides/nuclide_lists.h"
 #include "reactions/element_picker.h"
@@ -30,7 +31,6 @@ namespace quillet {
 
 class TDtMd;
 
-QPushButton* MakeNuclideButton(const QString& caption, const char* name, const QString& hint);
 QLineEdit* MakeValueField(const char* name, int width = 12);
 // An editable list with completion of what is typed (the code frame's list), named name.
 QComboBox* MakeFieldList(const char* name);

@@ -1,7 +1,7 @@
 #include "tables/widgets/CalcDlg.h"
+#include "tables/widgets/DialogButtons.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -48,18 +48,8 @@ TCalcDlg::TCalcDlg(const QStringList& headings, std::function<bool(const Calcula
   ResFncLbl->setMinimumWidth(300);
   inner->addWidget(ResFncLbl);
   layout->addWidget(result);
-  auto* buttons = new QDialogButtonBox;
-  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("OKBtn"));
-  ok->setDefault(true);
-  QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-  cancel->setObjectName(QStringLiteral("CancelBtn"));
-  QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-  help->setObjectName(QStringLiteral("HelpBtn"));
+  QPushButton* ok = AddDialogButtons(*this, *layout, kTopicDataCalculations);
   connect(ok, &QPushButton::clicked, this, &TCalcDlg::OKBtnClick);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(ToQt(kTopicDataCalculations)); });
-  layout->addWidget(buttons);
   for (QComboBox* box : {ArgCmbBx, FncCmbBx, ResCmbBx})
     connect(box, &QComboBox::currentIndexChanged, this, &TCalcDlg::Changed);
   connect(CnstEdt, &QLineEdit::textChanged, this, &TCalcDlg::Changed);

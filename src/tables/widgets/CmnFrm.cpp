@@ -15,20 +15,13 @@
 #include <string>
 
 #include "core/widgets/DialogPrompter.h"
+#include "core/widgets/FrameButton.h"
 #include "core/widgets/QtText.h"
 #include "tables/widgets/ExfHdFrm.h"
 
 namespace quillet {
 
 namespace {
-
-QPushButton* MakeButton(const QString& caption, const char* name, const QString& hint) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(hint);
-  button->setAutoDefault(false);
-  return button;
-}
 
 // The width of one grid column: an 11-character field and a little room.
 constexpr int kColumnWidth = 96;
@@ -49,12 +42,12 @@ TComnFrm::TComnFrm(TDtMd& module, QWidget* parent) : QWidget(parent) {
 
   ActGrp = new QGroupBox(QStringLiteral("Actions with Columns"));
   ActGrp->setObjectName(QStringLiteral("ActGrp"));
-  AddBtn = MakeButton(QStringLiteral("Add"), "AddBtn", QStringLiteral("Add new column at the end of the table"));
-  DelBtn = MakeButton(QStringLiteral("Delete"), "DelBtn", QStringLiteral("Delete selected column"));
-  InsBtn = MakeButton(QStringLiteral("Insert"), "InsBtn", QStringLiteral("Insert column at cursor position"));
-  LeftBtn = MakeButton(QStringLiteral("Move Left"), "LeftBtn", QStringLiteral("Move selected column to the left"));
+  AddBtn = MakeFrameButton(QStringLiteral("Add"), "AddBtn", QStringLiteral("Add new column at the end of the table"));
+  DelBtn = MakeFrameButton(QStringLiteral("Delete"), "DelBtn", QStringLiteral("Delete selected column"));
+  InsBtn = MakeFrameButton(QStringLiteral("Insert"), "InsBtn", QStringLiteral("Insert column at cursor position"));
+  LeftBtn = MakeFrameButton(QStringLiteral("Move Left"), "LeftBtn", QStringLiteral("Move selected column to the left"));
   RightBtn =
-      MakeButton(QStringLiteral("Move Right"), "RightBtn", QStringLiteral("Move selected column to the right"));
+      MakeFrameButton(QStringLiteral("Move Right"), "RightBtn", QStringLiteral("Move selected column to the right"));
   auto* actions = new QGridLayout(ActGrp);
   actions->addWidget(AddBtn, 0, 0);
   actions->addWidget(InsBtn, 0, 1);

@@ -1,6 +1,6 @@
 #include "tables/widgets/CrctDlg.h"
+#include "tables/widgets/DialogButtons.h"
 
-#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -49,15 +49,8 @@ TCrctDlg::TCrctDlg(const CorrectionRequest& request, const TColumnRule& rule, Pr
   grid->addWidget(NeighbourLabel(request.right, "RightLbl"), 1, 2);
   grid->addWidget(NeighbourLabel(request.below, "BelowLbl"), 2, 1);
   layout->addWidget(group);
-  auto* buttons = new QDialogButtonBox;
-  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("OKBtn"));
-  ok->setDefault(true);
-  QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-  cancel->setObjectName(QStringLiteral("CancelBtn"));
+  QPushButton* ok = AddDialogButtons(*this, *layout);
   connect(ok, &QPushButton::clicked, this, &TCrctDlg::OKBtnClick);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  layout->addWidget(buttons);
   setMinimumWidth(420);
   ValEdt->selectAll();
   ValEdt->setFocus();

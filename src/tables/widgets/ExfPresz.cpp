@@ -1,7 +1,7 @@
 #include "tables/widgets/ExfPresz.h"
+#include "tables/widgets/DialogButtons.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -116,18 +116,8 @@ void TPreszFrm::RefreshExamples() {
 }
 
 void AddPrecisionButtons(QDialog& dialog, QLayout& layout) {
-  auto* buttons = new QDialogButtonBox;
-  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("OKBtn"));
-  ok->setDefault(true);
-  QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-  cancel->setObjectName(QStringLiteral("CancelBtn"));
-  QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-  help->setObjectName(QStringLiteral("HelpBtn"));
+  QPushButton* ok = AddDialogButtons(dialog, layout, kTopicDataPrecision);
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-  QObject::connect(help, &QPushButton::clicked, &dialog, [] { ShowHelpTopic(ToQt(kTopicDataPrecision)); });
-  layout.addWidget(buttons);
 }
 
 TPreszDlg::TPreszDlg(const QString& caption, TPrecision& global, QWidget* parent) : QDialog(parent) {

@@ -1,7 +1,7 @@
 #include "tables/widgets/TblCntDlg.h"
+#include "tables/widgets/DialogButtons.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -51,15 +51,8 @@ TCntDlg::TCntDlg(const CountDialogSetup& setup, Prompter& prompter, QWidget* par
   inner->addWidget(ToEndChBx);
   layout->addWidget(group);
 
-  auto* buttons = new QDialogButtonBox;
-  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("OKBtn"));
-  ok->setDefault(true);
-  QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-  cancel->setObjectName(QStringLiteral("CancelBtn"));
+  QPushButton* ok = AddDialogButtons(*this, *layout);
   connect(ok, &QPushButton::clicked, this, &TCntDlg::OKBtnClick);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  layout->addWidget(buttons);
   setMinimumWidth(260);
 }
 

@@ -1,7 +1,7 @@
 #include "tables/widgets/ValSetDlg.h"
+#include "tables/widgets/DialogButtons.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,20 +42,10 @@ TValSetDlg::TValSetDlg(const QStringList& headings, int column, int rows,
   form->addRow(QStringLiteral("Start Row"), StartSpn);
   form->addRow(QStringLiteral("End Row"), EndSpn);
   layout->addLayout(form);
-  auto* buttons = new QDialogButtonBox;
-  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("OKBtn"));
-  ok->setDefault(true);
-  QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-  cancel->setObjectName(QStringLiteral("CancelBtn"));
-  QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-  help->setObjectName(QStringLiteral("HelpBtn"));
+  QPushButton* ok = AddDialogButtons(*this, *layout, kTopicConstantValue);
   connect(ok, &QPushButton::clicked, this, [this] {
     if (apply_(Chosen())) accept();
   });
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(ToQt(kTopicConstantValue)); });
-  layout->addWidget(buttons);
   setMinimumWidth(280);
 }
 
