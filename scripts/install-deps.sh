@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation
   poppler-utils
+  libqcustomplot-dev libzip-dev libfreexl-dev libxlsxwriter-dev antiword
 )
 
 missing=()
