@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,14 +57,18 @@ QComboBox* TAddCrvFrm::List(const QString& name) {
 QWidget* TAddCrvFrm::AxisGroup(const char* caption, const char* valueCaption, char axis, AxisControls& controls) {
   auto* group = new QGroupBox(QString::fromLatin1(caption));
   group->setObjectName(Name(axis, "GrpBx"));
-  auto* form = new QFormLayout(group);
+  auto* grid = new QGridLayout(group);
   controls.value = List(Name(axis, "CmbBx"));
-  form->addRow(QString::fromLatin1(valueCaption), controls.value);
+  grid->addWidget(new QLabel(QString::fromLatin1(valueCaption)), 0, 0);
+  grid->addWidget(controls.value, 0, 1);
 
   controls.errorCaption = new QLabel(QStringLiteral("Error"));
   controls.errorCaption->setObjectName(Name(axis, "ErrLbl"));
+  // As wide as its longer caption, so that the lists do not move when "Type Error" changes.
+  controls.errorCaption->setMinimumWidth(controls.errorCaption->fontMetrics().horizontalAdvance(QStringLiteral("Maximum Error")));
   controls.error = List(Name(axis, "ErrCmbBx"));
-  form->addRow(controls.errorCaption, controls.error);
+  grid->addWidget(controls.errorCaption, 1, 0);
+  grid->addWidget(controls.error, 1, 1);
 
   auto* type = new QGroupBox(QStringLiteral("Type Error"));
   type->setObjectName(Name(axis, "TypRdGrp"));
@@ -78,12 +83,21 @@ QWidget* TAddCrvFrm::AxisGroup(const char* caption, const char* valueCaption, ch
   controls.symmetric->setChecked(true);
   typeLayout->addWidget(controls.symmetric);
   typeLayout->addWidget(controls.asymmetric);
-  form->addRow(type);
+  grid->addWidget(type, 2, 0, 1, 2);
 
   controls.maxErrorCaption = new QLabel(QStringLiteral("Maximum Error"));
   controls.maxErrorCaption->setObjectName(Name(axis, "MaxErrLbl"));
   controls.maxError = List(Name(axis, "MaxErrCmbBx"));
-  form->addRow(controls.maxErrorCaption, controls.maxError);
+  grid->addWidget(controls.maxErrorCaption, 3, 0);
+  grid->addWidget(controls.maxError, 3, 1);
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(4, 1);
+  // The hidden row keeps its place: the frame does not change its size with "Type Error".
+  for (QWidget* widget : {static_cast<QWidget*>(controls.maxErrorCaption), static_cast<QWidget*>(controls.maxError)}) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+  }
 
   connect(controls.asymmetric, &QRadioButton::toggled, this, [this, &controls] { TypeToggled(controls); });
   ShowErrorType(controls);

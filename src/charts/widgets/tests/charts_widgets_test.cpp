@@ -2,6 +2,7 @@
 // "Maximum Error" lists that follow "Type Error", the lists' items and the choice read from them,
 // the positions the lists keep when another subentry is chosen, and what "OK" does with the choice.
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +30,12 @@ QStringList Items(QComboBox* list) {
   QStringList items;
   for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
   return items;
+}
+
+// With QUILLET_SCREENSHOT_DIR set, the window is saved there as NAME.png to be looked at.
+void Shot(QWidget& window, const char* name) {
+  const QString folder = qEnvironmentVariable("QUILLET_SCREENSHOT_DIR");
+  if (!folder.isEmpty()) QVERIFY(window.grab().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
 }
 
 const char* const kLists[] = {"XCmbBx", "XErrCmbBx", "XMaxErrCmbBx", "YCmbBx", "YErrCmbBx", "YMaxErrCmbBx", "Prm1CmbBx", "Prm2CmbBx"};
@@ -141,6 +148,10 @@ class ChartsWidgetsTest : public QObject {
     Choose(Child<QComboBox>(dialog, "YCmbBx"), QStringLiteral("DATA"));
     Choose(Child<QComboBox>(dialog, "YErrCmbBx"), QStringLiteral("ERR-T"));
     Choose(Child<QComboBox>(dialog, "Prm1CmbBx"), QStringLiteral("DATA"));
+    Shot(dialog, "CrvSlctDlg");
+    ClickRadio(Child<QRadioButton>(dialog, "XUnsmmRdBtn"));
+    Shot(dialog, "CrvSlctDlg-unsimmetric");
+    ClickRadio(Child<QRadioButton>(dialog, "XSmmRdBtn"));
 
     // Subentry 003 has two columns: positions 1 and 2 stay, 3 goes back to the blank.
     Choose(subentries, QStringLiteral("SUBENTRY 003"));
