@@ -1,9 +1,10 @@
 // Where the curves' values come from: a table of the data-table index read from the page's lines
 // ("Data Plotting") or the data table editor's sheet ("Data Chart"). Both give their rows in order,
 // the headings and units of their columns, and each field as its trimmed text and as a number.
-// A blank field, a text that is not a number with "." as the decimal separator and an optional "E"
-// exponent, and a column outside the table are not numbers; so is a text that reads as infinity or
-// NaN, which no axis could show.
+// A number has "." as the decimal separator and an optional exponent, written as EXFOR's formats
+// manual allows: with "E" ("1.4E-1"), as a sign alone ("1.4-1"), or apart from the mantissa by
+// blanks ("1.40    E-01", "2.53   -08"). A blank field, any other text, a column outside the table
+// and a text that reads as infinity or NaN (which no axis could show) are not numbers.
 #pragma once
 
 #include <optional>

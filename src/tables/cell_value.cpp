@@ -25,6 +25,8 @@ std::string ExponentBlankRule(std::string_view text) {
   const std::string tail = Trim(std::string_view(trimmed).substr(blank + 1));
   long long exponent = 0;
   if (ReadsAsInteger(tail, &exponent) && exponent == 0) return head;
+  // "1.8 E-04": the exponent already has its "E".
+  if (!tail.empty() && tail.front() == 'E') return head + tail;
   return head + "E" + tail;
 }
 

@@ -17,7 +17,8 @@ enum class CellSource {
 };
 
 // "1.5 -3" becomes "1.5E-3" and "2.0 0" becomes "2.0": a blank inside the trimmed text splits it
-// into a mantissa and an exponent; an exponent that reads as the integer 0 is dropped.
+// into a mantissa and an exponent; an exponent that reads as the integer 0 is dropped, and one
+// written with its "E" ("1.8 E-04") keeps it alone.
 std::string ExponentBlankRule(std::string_view text);
 
 // A text without "." gets one before its first capital "E", or at its end: 7 gives "7.", 1E5 gives

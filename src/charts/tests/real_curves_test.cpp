@@ -1,8 +1,8 @@
 // Curves of every DATA table of the real entries and of the corpus, the first column as abscissa
 // and the second as ordinate (the third, when there is one, as ordinate error): every table with
 // two columns plots without a message, a row gives a point exactly when both its fields are
-// numbers, and the index's reading of the fields agrees with the data table editor's sheet
-// wherever the two hold the same text. The figures are printed.
+// numbers, and every field of the two columns has the same value in the file and in the data table
+// editor's sheet (which writes some values otherwise). The figures are printed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -109,11 +109,10 @@ void CheckFile(const std::filesystem::path& path, Totals& totals) {
     for (int row = 1; row <= table.Rows; ++row)
       for (int column = 1; column <= 2; ++column) {
         ++totals.comparedFields;
-        if (source.Text(row, column) != sheetSource.Text(row + 2, column)) {
-          ++totals.fieldsTheSheetWritesOtherwise;
-          continue;
-        }
-        EXPECT_EQ(source.Value(row, column), sheetSource.Value(row + 2, column)) << "row " << row << " column " << column;
+        if (source.Text(row, column) != sheetSource.Text(row + 2, column)) ++totals.fieldsTheSheetWritesOtherwise;
+        EXPECT_EQ(source.Value(row, column), sheetSource.Value(row + 2, column))
+            << "row " << row << " column " << column << ": [" << source.Text(row, column) << "] in the file, ["
+            << sheetSource.Text(row + 2, column) << "] in the sheet";
       }
   }
 }
@@ -128,7 +127,7 @@ void CheckFolder(const std::string& folder) {
             << totals.rows - totals.points << " rows without a point, " << totals.emptyCurves
             << " tables without any point, " << totals.yBars << " ordinate error bars from column 3 ("
             << totals.percentTables << " tables in PER-CENT); " << totals.comparedFields << " fields of columns 1-2 "
-            << "compared with the sheet, " << totals.fieldsTheSheetWritesOtherwise << " written otherwise there\n";
+            << "compared with the sheet, " << totals.fieldsTheSheetWritesOtherwise << " written otherwise there (all with the same value)\n";
   EXPECT_GT(totals.points, 0);
 }
 

@@ -27,6 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"BlankBeforeNegativeExponent", "1.5 -3", 3, CellSource::File, "1.5E-3"},
         CellCase{"BlankBeforeZeroExponent", "2.0 0", 3, CellSource::File, "2.0"},
         CellCase{"BlankBeforeText", "3.1 x", 3, CellSource::File, "3.1Ex"},
+        CellCase{"BlankBeforeExponentWithE", "1.8 E-04", 3, CellSource::File, "1.8E-04"},
+        CellCase{"BlanksBeforeExponentWithE", "1.40    E-01", 3, CellSource::File, "1.40E-01"},
         CellCase{"BlankBeforeSignedZero", " 4.5  +00 ", 4, CellSource::File, "4.5"},
         CellCase{"IntegerGetsPoint", "7", 3, CellSource::File, "7."},
         CellCase{"PointBeforeCapitalE", "1E5", 3, CellSource::File, "1.E5"},
