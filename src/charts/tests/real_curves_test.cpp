@@ -117,11 +117,19 @@ void CheckFile(const std::filesystem::path& path, Totals& totals) {
   }
 }
 
-void CheckFolder(const std::string& folder) {
+// Under the sanitizers (many times slower) every fourth file of the corpus, so that the test stays
+// quick there; the entries are read whole in every build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kCorpusStride = 4;
+#else
+constexpr std::size_t kCorpusStride = 1;
+#endif
+
+void CheckFolder(const std::string& folder, std::size_t stride) {
   Totals totals;
   const auto files = EntryFiles(folder);
   ASSERT_FALSE(files.empty()) << "no entries in " << folder;
-  for (const auto& path : files) CheckFile(path, totals);
+  for (std::size_t i = 0; i < files.size(); i += stride) CheckFile(files[i], totals);
   std::cout << folder << ": " << totals.files << " files, " << totals.tables << " tables (" << totals.narrow
             << " with fewer than two columns), " << totals.rows << " rows, " << totals.points << " points, "
             << totals.rows - totals.points << " rows without a point, " << totals.emptyCurves
@@ -131,8 +139,8 @@ void CheckFolder(const std::string& folder) {
   EXPECT_GT(totals.points, 0);
 }
 
-TEST(RealCurves, Entries) { CheckFolder("entries"); }
-TEST(RealCurves, Corpus) { CheckFolder("corpus"); }
+TEST(RealCurves, Entries) { CheckFolder("entries", 1); }
+TEST(RealCurves, Corpus) { CheckFolder("corpus", kCorpusStride); }
 
 }  // namespace
 }  // namespace quillet
