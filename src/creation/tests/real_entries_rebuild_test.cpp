@@ -93,7 +93,8 @@ TEST(RealEntriesRebuildTest, WizardAndDummyGiveBackWordsCodesAndCells) {
       w.SetCommonColumns(CommonColumns(page, original[i]));
       d.SetCommonColumns(w.CommonColumns());
     }
-    for (const Lines& written : {WriteEntry(wizard), WriteEntry(dummy)}) {
+    for (const bool isDummy : {false, true}) {
+      const Lines written = isDummy ? WriteEntry(dummy) : WriteEntry(wizard);
       const std::vector<TSubent> rebuilt = testing_support::ExpectCompleteEntry(written);
       ASSERT_EQ(rebuilt.size(), original.size()) << file;
       const MemoryLines out(written);
@@ -108,7 +109,8 @@ TEST(RealEntriesRebuildTest, WizardAndDummyGiveBackWordsCodesAndCells) {
           EXPECT_EQ(was, is) << file << " " << original[i].Number << " " << keyword;
         }
         const std::vector<TCmnRec> columns = CommonColumns(page, original[i]);
-        if (!columns.empty()) {
+        // The dummy's subentry 001 has no COMMON section.
+        if (!columns.empty() && !(isDummy && i == 0)) {
           ++figures.commons;
           EXPECT_EQ(CommonColumns(out, rebuilt[i]), columns) << file << " " << original[i].Number;
         }

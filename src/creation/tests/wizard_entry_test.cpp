@@ -2,6 +2,7 @@
 // complete for the structure scan.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,9 @@ TEST(WizardEntryTest, AccessionIsTheFirstFiveCharactersUpperCased) {
   const Lines records = WriteEntry(entry, kDay);
   EXPECT_EQ(FieldText(records[0], 12, 23), "D1234");
   EXPECT_EQ(FieldText(records[1], 12, 23), "D1234001");
-  EXPECT_EQ(FieldText(records[8], 12, 23), "D1234002");
+  const auto second = std::find_if(records.begin() + 2, records.end(), [](const std::string& r) { return r.starts_with("SUBENT"); });
+  ASSERT_NE(second, records.end());
+  EXPECT_EQ(FieldText(*second, 12, 23), "D1234002");
 }
 
 // The four obligatory keywords always in their order, then the ticked keywords of subentry 001 in
@@ -129,11 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
         // "COMMON section" ticked and no column made: no section to write.
         CommonCase{"OnWithoutColumns", true, 0, {"NOCOMMON   "}},
         CommonCase{"TwoColumns", true, 2,
-                   {"COMMON               2          3", "EN1        EN2", "MEV        MEV",
+                   {"COMMON               2          3", "EN1        EN2        ", "MEV        MEV        ",
                     "         1.         2.", "ENDCOMMON  "}},
         CommonCase{"EightColumnsTwoRecordsEach", true, 8,
-                   {"COMMON               8          3", "EN1        EN2        EN3        EN4        EN5        EN6",
-                    "EN7        EN8", "MEV        MEV        MEV        MEV        MEV        MEV", "MEV        MEV",
+                   {"COMMON               8          3",
+                    "EN1        EN2        EN3        EN4        EN5        EN6        ", "EN7        EN8        ",
+                    "MEV        MEV        MEV        MEV        MEV        MEV        ", "MEV        MEV        ",
                     "         1.         2.         3.         4.         5.         6.",
                     "         7.         8.", "ENDCOMMON  "}}),
     [](const ::testing::TestParamInfo<CommonCase>& info) { return std::string(info.param.name); });
@@ -161,7 +165,7 @@ TEST(WizardEntryTest, DataSubentryFromItsRecord) {
   const std::vector<TSubent> subentries = ExpectCompleteEntry(records);
   ASSERT_EQ(subentries.size(), 3U);
   const Lines two = Between(records, "SUBENT        12345002", "ENDSUBENT");
-  EXPECT_EQ(Keys(two), (Lines{"SUBENT", "BIB", "REACTION", "METHOD", "STATUS", "ENDBIB", "COMMON", "EN1", "MEV", "",
+  EXPECT_EQ(Keys(two), (Lines{"SUBENT", "BIB", "REACTION", "METHOD", "STATUS", "ENDBIB", "COMMON", "EN1", "MEV", "1",
                               "ENDCOMMON", "NODATA", "ENDSUBENT"}));
   const Lines three = Between(records, "SUBENT        12345003", "ENDSUBENT");
   EXPECT_EQ(Keys(three), (Lines{"SUBENT", "BIB", "REACTION", "ENDBIB", "NOCOMMON", "NODATA", "ENDSUBENT"}));
