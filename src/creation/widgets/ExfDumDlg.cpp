@@ -64,6 +64,8 @@ TDumDlg::TDumDlg(TDtMd& module, TSettings& settings, const ReactionFrameSetup& s
   SbntTree->setRootIsDecorated(false);
   SbntTree->setSelectionBehavior(QAbstractItemView::SelectRows);
   SbntTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SbntTree->setMinimumWidth(150);
+  SbntTree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int k = 1; k <= subentryCount_; ++k) new QTreeWidgetItem(SbntTree, {QStringLiteral("SUBENTRY%1").arg(k)});
 
   PgCnt = new QStackedWidget;
@@ -122,7 +124,7 @@ TDumDlg::TDumDlg(TDtMd& module, TSettings& settings, const ReactionFrameSetup& s
   auto* list = new QGroupBox(QStringLiteral("Subentry List"));
   auto* listLayout = new QVBoxLayout(list);
   listLayout->addWidget(SbntTree);
-  list->setMaximumWidth(200);
+  list->setMaximumWidth(220);
   auto* body = new QHBoxLayout;
   body->addWidget(list);
   body->addWidget(PgCnt, 1);
