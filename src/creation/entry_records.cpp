@@ -7,7 +7,8 @@
 namespace quillet {
 
 std::string AccessionNumber(std::string_view typed) {
-  std::string accession(typed.substr(0, 5));
+  const std::string_view text = TrimView(typed);
+  std::string accession(text.substr(0, 5));
   for (char& c : accession) c = ToUpper1251(c);
   return accession;
 }

@@ -12,7 +12,8 @@
 
 namespace quillet {
 
-// The first five characters of the typed text, upper-cased (the file name keeps the whole text).
+// The first five characters of the typed text without blanks around it, upper-cased (the file name
+// keeps the whole text).
 std::string AccessionNumber(std::string_view typed);
 
 // Appends the ENTRY record (today's date, no flag), the SUBENT record of subentry 001 and BIB.

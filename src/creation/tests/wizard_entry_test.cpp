@@ -70,7 +70,7 @@ TEST(WizardEntryTest, TitleOnlyGivesTheWholeSkeleton) {
 // A number typed with more than five characters: the records use the first five, upper-cased.
 TEST(WizardEntryTest, AccessionIsTheFirstFiveCharactersUpperCased) {
   WizardEntry entry;
-  entry.accession = "d1234-new";
+  entry.accession = " d1234-new";
   const Lines records = WriteEntry(entry, kDay);
   EXPECT_EQ(FieldText(records[0], 12, 23), "D1234");
   EXPECT_EQ(FieldText(records[1], 12, 23), "D1234001");

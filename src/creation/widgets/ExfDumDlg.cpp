@@ -198,7 +198,7 @@ void TDumDlg::LoadDataPage(int k) {
 }
 
 void TDumDlg::EnEdtExit() {
-  const QString upper = EnEdt->text().toUpper();
+  const QString upper = EnEdt->text().trimmed().toUpper();
   if (upper != EnEdt->text()) EnEdt->setText(upper);
   CrtBtn->setEnabled(EnEdt->text().trimmed().size() >= 5);
 }

@@ -534,7 +534,7 @@ void TNewExfMstrDlg::Step(int direction) {
 }
 
 void TNewExfMstrDlg::EntrEdtExit() {
-  const QString upper = EntrEdt->text().toUpper();
+  const QString upper = EntrEdt->text().trimmed().toUpper();
   if (upper != EntrEdt->text()) EntrEdt->setText(upper);
   CrtBtn->setEnabled(EntrEdt->text().trimmed().size() >= 5);
 }
