@@ -664,7 +664,8 @@ void TMainFrm::StartUp() {
     if (it.key().startsWith(QLatin1String("inp")) || it.key().startsWith(QLatin1String("prc")) ||
         it.key().startsWith(QLatin1String("srvCh")) || it.key() == QLatin1String("AltCBtn") ||
         it.key() == QLatin1String("AltIBtn") ||
-        (it.key().startsWith(QLatin1String("FileNew")) && it.key() != QLatin1String("FileNewEmpt")))
+        (it.key().startsWith(QLatin1String("FileNew")) && it.key() != QLatin1String("FileNewEmpt") &&
+         it.key() != QLatin1String("FileNewWizard") && it.key() != QLatin1String("FileNewDummy")))
       it.value()->setEnabled(false);
   actions_["srvEdt"]->setEnabled(true);
   ShowEntryBoxes(false);

@@ -32,6 +32,8 @@ std::function<bool(const std::string&)> RecordsWriter(std::vector<std::string> r
 }  // namespace
 
 void TMainFrm::CreateWizardCommands() {
+  // The tool button reads "Dummy", the menu item "EXFOR Dummy...".
+  actions_["FileNewDummy"]->setIconText(QStringLiteral("Dummy"));
   connect(actions_["FileNewWizard"], &QAction::triggered, this, &TMainFrm::FileNewWizardExecute);
   connect(actions_["FileNewDummy"], &QAction::triggered, this, &TMainFrm::FileNewDummyExecute);
 }
