@@ -27,6 +27,7 @@ std::string HelpFolderFor(std::string_view helpFile);
 
 inline constexpr std::string_view kTopicFileFromPattern = "Creation_of_EXFOR_file_with_a_pattern";
 inline constexpr std::string_view kTopicFileWizard = "Creation_of_EXFOR_file_with_a_wizard";
+inline constexpr std::string_view kTopicDummyEntry = "Creation_of_a_dummy_EXFOR_file";
 inline constexpr std::string_view kTopicNewSubentry = "Input_of_a_new_Subentry_to_Exfor_file";
 inline constexpr std::string_view kTopicDataOrdering = "Data_ordering";
 inline constexpr std::string_view kTopicCheckingCodes = "Use_of_checking_codes";
@@ -63,9 +64,10 @@ struct DialogHelpTopic {
 };
 
 // The program topic of every dialog with a help button, in one table.
-inline constexpr std::array<DialogHelpTopic, 13> kDialogHelpTopics = {{
+inline constexpr std::array<DialogHelpTopic, 14> kDialogHelpTopics = {{
     {"New EXFOR file from a pattern", kTopicFileFromPattern},
     {"EXFOR file wizard", kTopicFileWizard},
+    {"EXFOR Dummy Wizard", kTopicDummyEntry},
     {"New SUBENTRY, New SUBENTRY001", kTopicNewSubentry},
     {"Ordering result", kTopicDataOrdering},
     {"Checker report window", kTopicCheckingCodes},

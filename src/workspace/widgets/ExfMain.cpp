@@ -259,6 +259,7 @@ void TMainFrm::CreateActions() {
   NewAction("FileNewPattern", "EXFOR file...", {}, "New EXFOR file from a pattern");
   NewAction("FileNewWizard", "Wizard...", {}, "New EXFOR file with the wizard");
   NewAction("FileNewDummy", "EXFOR Dummy...", {}, "New dummy entry");
+  CreateWizardCommands();
   NewAction("prcGraphic", "Chart...");
   CreateProcessingCommands();
   connect(NewAction("srvChOrf", "Spell Check"), &QAction::triggered, this, &TMainFrm::srvChOrfExecute);
@@ -663,7 +664,8 @@ void TMainFrm::StartUp() {
     if (it.key().startsWith(QLatin1String("inp")) || it.key().startsWith(QLatin1String("prc")) ||
         it.key().startsWith(QLatin1String("srvCh")) || it.key() == QLatin1String("AltCBtn") ||
         it.key() == QLatin1String("AltIBtn") ||
-        (it.key().startsWith(QLatin1String("FileNew")) && it.key() != QLatin1String("FileNewEmpt")))
+        (it.key().startsWith(QLatin1String("FileNew")) && it.key() != QLatin1String("FileNewEmpt") &&
+         it.key() != QLatin1String("FileNewWizard") && it.key() != QLatin1String("FileNewDummy")))
       it.value()->setEnabled(false);
   actions_["srvEdt"]->setEnabled(true);
   ShowEntryBoxes(false);

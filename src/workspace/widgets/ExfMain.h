@@ -212,6 +212,11 @@ class TMainFrm : public QMainWindow {
   // Runs edits on the page as one undo step, with the change handling of the window off.
   void EditPage(TPageEditor& editor, const std::function<void()>& edit);
 
+  // The new-file wizard and the dummy entry (ExfMainWizards.cpp).
+  void CreateWizardCommands();
+  void FileNewWizardExecute();
+  void FileNewDummyExecute();
+
   // The processing commands (ExfMainProcessing.cpp): their actions and the error panel's signals.
   void CreateProcessingCommands();
   // The path of the active page's file.
