@@ -9,8 +9,11 @@
 // SystemOfficeFiles() is the real one.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "core/file_system.h"
 
 namespace quillet {
 
@@ -58,5 +61,11 @@ class OfficeFiles {
 
 // The readers and writers of this computer.
 OfficeFiles& SystemOfficeFiles();
+
+// The same readers and writers with the files written through fs (ReplaceFile: a new file is
+// renamed over the old one, which stays as it was when a write fails) and legacy .doc files read
+// by docReader (looked up on PATH when it holds no "/"): the seam for a full disk or a missing
+// reader in tests.
+std::unique_ptr<OfficeFiles> MakeOfficeFiles(FileSystem& fs, std::string docReader);
 
 }  // namespace quillet
