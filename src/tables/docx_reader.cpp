@@ -29,6 +29,7 @@ class DocumentHandler : public OfficeXmlHandler {
     }
     if (local == "body") {
       inBody_ = true;
+      sawBody_ = true;
     } else if (!inBody_) {
       return;
     } else if (local == "p") {
@@ -95,6 +96,7 @@ class DocumentHandler : public OfficeXmlHandler {
   };
 
   const std::string& Error() const { return error_; }
+  bool SawBody() const { return sawBody_; }
 
  private:
   // Counts new cells; false (and the reading is over) past the limit.
@@ -156,6 +158,7 @@ class DocumentHandler : public OfficeXmlHandler {
   std::vector<Table> tables_;
   std::string paragraph_;
   bool inBody_ = false;
+  bool sawBody_ = false;
   bool inText_ = false;
   int skip_ = 0;
   std::size_t cells_ = 0;
@@ -171,6 +174,7 @@ OfficeReadStatus DocxReadDocument(const ZipPackage& package, DocumentContent& co
   DocumentHandler handler(content);
   error = ParsePart(package, main, handler);
   if (error.empty()) error = handler.Error();
+  if (error.empty() && !handler.SawBody()) error = "the package holds no word-processor document";
   if (!error.empty()) {
     content = {};
     return OfficeReadStatus::Unreadable;
