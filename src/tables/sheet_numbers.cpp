@@ -29,7 +29,10 @@ constexpr int kShownDigits = 15;
 
 std::string DigitPattern::Code() const {
   std::string code = minIntegerDigits == 0 ? "#" : std::string(static_cast<std::size_t>(minIntegerDigits), '0');
-  if (point || fractionDigits > 0) code += '.';
+  // A point without fraction digits is written as a literal, which every spreadsheet shows (some
+  // drop a trailing placeholder point).
+  if (fractionDigits > 0) code += '.';
+  else if (point) code += "\\.";
   code.append(static_cast<std::size_t>(fractionDigits), '0');
   if (scientific) {
     code += exponentLetter;
@@ -48,7 +51,10 @@ std::optional<DigitPattern> ParseDigitPattern(std::string_view code) {
   while (i < code.size() && code[i] == '0') ++zeros, ++i;
   if (hashes + zeros == 0 || zeros > 30) return std::nullopt;
   pattern.minIntegerDigits = zeros;
-  if (i < code.size() && code[i] == '.') {
+  if (i + 1 < code.size() && code[i] == '\\' && code[i + 1] == '.') {
+    pattern.point = true;
+    i += 2;
+  } else if (i < code.size() && code[i] == '.') {
     pattern.point = true;
     ++i;
     while (i < code.size() && code[i] == '0') ++pattern.fractionDigits, ++i;

@@ -7,8 +7,9 @@
 // shortest text that reads back as the same double ("1.5", "0.001", "1E-05").
 //
 // Writing stores a cell text as a number when a digit pattern shows exactly that text again: the
-// text "1.50" becomes the number 1.5 with the format "0.00", "5." becomes 5 with "0.", "1.23E-03"
-// becomes 0.00123 with "0.00E+00". So spreadsheet users see numbers they can compute with, and
+// text "1.50" becomes the number 1.5 with the format "0.00", "5." becomes 5 with "0\." (the point
+// as a literal, since LibreOffice drops a trailing placeholder point), "1.23E-03" becomes 0.00123
+// with "0.00E-00". So spreadsheet users see numbers they can compute with, and
 // reading the file gives back the same texts. Texts that no such pattern shows (EXFOR's "1.2+3",
 // a leading "+" or leading zeros, "-0.0", more than 15 significant digits, words) are stored as
 // texts.
@@ -20,7 +21,8 @@
 
 namespace quillet {
 
-// A number format made of digit placeholders only: "0", "0.00", "#.0", "0.", "0.00E+00", "0E-0".
+// A number format made of digit placeholders only: "0", "0.00", "#.0", "0." (or "0\."), "0.00E+00",
+// "0E-0".
 struct DigitPattern {
   int minIntegerDigits = 1;  // the zeros before the point ("#" alone: 0, no leading zero)
   bool point = false;        // the point is shown even when no fraction digit follows

@@ -72,13 +72,14 @@ void Report(const char* what, const Totals& totals) {
   std::cout << "\n";
 }
 
-// The entries, and every fourth file of the corpus (QUILLET_FULL_CORPUS: all of it).
+// The entries, and every 32nd file of the corpus (QUILLET_FULL_CORPUS: all of it), so that
+// the test stays quick under the sanitizers.
 std::vector<std::filesystem::path> Files() {
   auto files = EntryFiles("entries");
   const auto corpus = EntryFiles("corpus");
   const bool full = std::getenv("QUILLET_FULL_CORPUS") != nullptr;
   for (std::size_t i = 0; i < corpus.size(); ++i)
-    if (full || i % 4 == 0) files.push_back(corpus[i]);
+    if (full || i % 32 == 0) files.push_back(corpus[i]);
   return files;
 }
 

@@ -32,10 +32,10 @@ TEST_P(StoreTest, StoresTheTextAsANumberOnlyWhenItsFormatShowsItAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     CellTexts, StoreTest,
-    ::testing::Values(StoreCase{"1.50", "0.00", 1.5}, StoreCase{"5.", "0.", 5}, StoreCase{"12", "0", 12},
+    ::testing::Values(StoreCase{"1.50", "0.00", 1.5}, StoreCase{"5.", "0\\.", 5}, StoreCase{"12", "0", 12},
                       StoreCase{"-0.25", "0.00", -0.25}, StoreCase{".5", "#.0", 0.5},
                       StoreCase{"1.23E-03", "0.00E-00", 1.23e-3}, StoreCase{"1.0E+06", "0.0E+00", 1e6},
-                      StoreCase{"2.E5", "0.E-0", 2e5}, StoreCase{"7E+1", "0E+0", 70},
+                      StoreCase{"2.E5", "0\\.E-0", 2e5}, StoreCase{"7E+1", "0E+0", 70},
                       StoreCase{"0.0", "0.0", 0}, StoreCase{"123456.789012345", "0.000000000", 123456.789012345},
                       // Texts no digit pattern shows: EXFOR exponents without E, signs, leading
                       // zeros, a negative zero, too many digits, exponents on several digits
@@ -68,10 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowCase{1e-5, "", "1E-05"}, ShowCase{1e21, "", "1E+21"}, ShowCase{1234567, "", "1234567"},
                       ShowCase{0.1, "", "0.1"}, ShowCase{-2.5, "#,##0.00", "-2.5"}, ShowCase{3, "0.00;[RED]-0.00", "3"},
                       ShowCase{44000, "yyyy-mm-dd", "44000"}, ShowCase{0.5, "#.00", ".50"},
-                      ShowCase{7, "000", "007"}, ShowCase{2e5, "0.E+00", "2.E+05"}));
+                      ShowCase{7, "000", "007"}, ShowCase{2e5, "0.E+00", "2.E+05"}, ShowCase{4, "0.", "4."},
+                      ShowCase{4, "0\\.", "4."}));
 
 TEST(SheetNumbersTest, PatternCodesReadBackAsThemselves) {
-  for (const char* code : {"0", "0.00", "#.0", "0.", "000", "0.00E+00", "0E-0", "0.0e+000"}) {
+  for (const char* code : {"0", "0.00", "#.0", "0\\.", "000", "0.00E+00", "0E-0", "0.0e+000"}) {
     const auto pattern = ParseDigitPattern(code);
     ASSERT_TRUE(pattern.has_value()) << code;
     EXPECT_EQ(pattern->Code(), code);
