@@ -43,7 +43,9 @@ class OfficeFiles {
   virtual OfficeReadStatus SheetNames(const std::string& path, std::vector<std::string>& names,
                                       std::string& error) = 0;
   // The used range of one sheet, from its first used row and column on, as the texts of the cells'
-  // values (a number as the shortest text that reads back as the same number, a text as written).
+  // values (a text as written; a number as its number format shows it when that text reads back
+  // as the same number, else as the shortest text that does: see sheet_numbers.h). A row ends
+  // with its last value.
   virtual OfficeReadStatus ReadSheet(const std::string& path, const std::string& sheet,
                                      CellBlock& cells, std::string& error) = 0;
   virtual OfficeReadStatus ReadDocument(const std::string& path, DocumentContent& content,

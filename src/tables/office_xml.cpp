@@ -2,8 +2,9 @@
 
 #include <expat.h>
 
-#include <cstring>
+#include <algorithm>
 #include <memory>
+#include <type_traits>
 
 namespace quillet {
 
