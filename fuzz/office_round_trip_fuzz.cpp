@@ -2,6 +2,7 @@
 // cut into rows at line feeds and into cells at tabs; the cells go through an .xlsx and a .docx
 // table and are read back. Properties: every cell comes back as it was (a missing cell counting
 // as empty), except the characters XML cannot hold, which the document table leaves out.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -58,11 +58,11 @@ bool ReadWorkbook(const ZipPackage& package, Workbook& book, std::string& error)
   WorkbookHandler handler(named);
   error = ParsePart(package, main, handler);
   if (!error.empty()) return false;
-  for (const auto& [name, id] : named) {
-    const auto relation = std::find_if(relations.begin(), relations.end(), [&id](const PartRelationship& r) {
-      return r.id == id && !r.external && EndsWith(r.type, "/worksheet");
+  for (const auto& sheet : named) {
+    const auto relation = std::find_if(relations.begin(), relations.end(), [&sheet](const PartRelationship& r) {
+      return r.id == sheet.second && !r.external && EndsWith(r.type, "/worksheet");
     });
-    if (relation != relations.end()) book.sheets.push_back({name, relation->target});
+    if (relation != relations.end()) book.sheets.push_back({sheet.first, relation->target});
   }
   book.sharedStrings = RelationshipTarget(relations, "/sharedStrings");
   book.styles = RelationshipTarget(relations, "/styles");
