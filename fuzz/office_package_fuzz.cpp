@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::vector<std::string> names;
   if (XlsxSheetNames(*package, names, error) == OfficeReadStatus::Ok) {
-    for (const auto& name : names) {
+    // The first few sheets: a workbook naming one sheet many times would make each input slow.
+    for (std::size_t i = 0; i < names.size() && i < 3; ++i) {
+      const std::string& name = names[i];
       CellBlock cells;
       const OfficeReadStatus status = XlsxReadSheet(*package, name, cells, error);
       if (status == OfficeReadStatus::NoSuchSheet) fuzz::PropertyBroken("every named sheet is found", size);

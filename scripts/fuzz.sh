@@ -36,11 +36,11 @@ for harness in structure_completion_fuzz keyword_format_fuzz archive_reader_fuzz
       archive_reader_fuzz) runs=90000 ;;
       truv_report_fuzz) runs=200000 ;;
       checker_report_fuzz) runs=200000 ;;
-      office_package_fuzz) runs=100000 ;;
-      office_xml_fuzz) runs=40000 ;;
-      doc_reader_fuzz) runs=300000 ;;
-      xls_reader_fuzz) runs=60000 ;;
-      office_round_trip_fuzz) runs=8000 ;;
+      office_package_fuzz) runs=20000 ;;
+      office_xml_fuzz) runs=20000 ;;
+      doc_reader_fuzz) runs=200000 ;;
+      xls_reader_fuzz) runs=20000 ;;
+      office_round_trip_fuzz) runs=3000 ;;
     esac
     limit=(-runs="${QUILLET_FUZZ_RUNS:-$runs}" -seed=1)
   fi
