@@ -63,6 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t c = left; c < cells[r].size(); ++c)
       if (At(cells, r, c) != At(back, r - top, c - left)) fuzz::PropertyBroken("workbook cells come back", size);
 
+  // A block without any cell makes a document without a table.
+  if (std::all_of(cells.begin(), cells.end(), [](const auto& row) { return row.empty(); })) return 0;
   const std::string docx = BuildDocxTable(cells, error);
   const auto document = ZipPackage::OpenBytes(docx, error);
   DocumentContent content;

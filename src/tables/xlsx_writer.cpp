@@ -22,9 +22,14 @@ constexpr std::size_t kMaxRows = 1048576;
 constexpr std::size_t kMaxColumns = 16384;
 
 // A string cell that holds "_xHHHH_" would be read as an escaped character: its "_" is escaped.
+// A NUL byte, which would end the library's C string, is escaped too.
 std::string EscapeUnderscores(const std::string& utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] == '\0') {
+      out += "_x0000_";
+      continue;
+    }
     const bool escapeLike = utf8[i] == '_' && i + 6 < utf8.size() && utf8[i + 1] == 'x' && utf8[i + 6] == '_' &&
                             std::all_of(utf8.begin() + static_cast<long>(i) + 2, utf8.begin() + static_cast<long>(i) + 6,
                                         [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
