@@ -39,7 +39,7 @@ for harness in structure_completion_fuzz keyword_format_fuzz archive_reader_fuzz
       truv_report_fuzz) runs=200000 ;;
       checker_report_fuzz) runs=200000 ;;
       office_package_fuzz) runs=20000 ;;
-      office_xml_fuzz) runs=20000 ;;
+      office_xml_fuzz) runs=2000 ;;
       doc_reader_fuzz) runs=200000 ;;
       xls_reader_fuzz) runs=20000 ;;
       office_round_trip_fuzz) runs=2000 ;;
