@@ -20,7 +20,7 @@ cmake --preset fuzz
 cmake --build --preset fuzz -j "$(nproc)"
 
 status=0
-for harness in structure_completion_fuzz keyword_format_fuzz archive_reader_fuzz truv_report_fuzz checker_report_fuzz; do
+for harness in structure_completion_fuzz keyword_format_fuzz archive_reader_fuzz truv_report_fuzz checker_report_fuzz checker_fuzz; do
   if [ -n "${QUILLET_FUZZ_SECONDS:-}" ]; then
     corpus="build/fuzz/corpus/$harness"
   else
@@ -35,6 +35,7 @@ for harness in structure_completion_fuzz keyword_format_fuzz archive_reader_fuzz
       archive_reader_fuzz) runs=90000 ;;
       truv_report_fuzz) runs=200000 ;;
       checker_report_fuzz) runs=200000 ;;
+      checker_fuzz) runs=40000 ;;
     esac
     limit=(-runs="${QUILLET_FUZZ_RUNS:-$runs}" -seed=1)
   fi
@@ -42,7 +43,7 @@ for harness in structure_completion_fuzz keyword_format_fuzz archive_reader_fuzz
   mkdir -p "$corpus" "$findings"
   seeds=()
   case "$harness" in
-    structure_completion_fuzz) [ -d "$shared/exfor/entries" ] && seeds+=("$shared/exfor/entries") ;;
+    structure_completion_fuzz | checker_fuzz) [ -d "$shared/exfor/entries" ] && seeds+=("$shared/exfor/entries") ;;
     archive_reader_fuzz) [ -d "$shared/exfor/dictionaries/archive-9129" ] && seeds+=("$shared/exfor/dictionaries/archive-9129") ;;
     truv_report_fuzz | checker_report_fuzz) seeds+=("fuzz/seeds/${harness%_fuzz}") ;;
   esac

@@ -42,7 +42,12 @@ void CodeTables::Load(const DictionaryStore& store) {
       CodeInfo info;
       if (status >= 0) info.status = Trim(rows.Value(r, static_cast<std::size_t>(status)));
       if (extra >= 0) info.extra = Trim(rows.Value(r, static_cast<std::size_t>(extra)));
+      // Entries write codes without their inner blanks: the institute "2FR ILL" is "2FRILL".
+      std::string squeezed;
+      for (char c : key)
+        if (c != ' ') squeezed += c;
       // The first row of a code stands; a code repeated later (a comment's row) adds nothing.
+      if (squeezed != key) table.emplace(std::move(squeezed), info);
       table.emplace(std::move(key), std::move(info));
     }
   }

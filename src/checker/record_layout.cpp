@@ -91,16 +91,16 @@ class IdentificationCheck {
 }  // namespace
 
 void CheckRecordLayout(const RecordRange& lines, const RecordMap& map, const std::vector<TSubent>& subentries,
-                       const KeywordCodes& keywords, Findings& findings) {
+                       const KeywordCodes* keywords, Findings& findings) {
   IdentificationCheck identification(subentries, findings);
   const int count = lines.LineCount();
   for (int n = 1; n <= count; ++n) {
     const std::string line = lines.Line(n);
     CheckCharacters(line, n, findings);
     identification.Check(n, line, map.SubentryOf(n));
-    if (map.KindOf(n) != RecordKind::Bib) continue;
+    if (keywords == nullptr || map.KindOf(n) != RecordKind::Bib) continue;
     const std::string keyword = KeywordKey(line);
-    if (!keyword.empty() && !keywords.Contains(keyword))
+    if (!keyword.empty() && !keywords->Contains(keyword))
       findings.Error(n, 1, "Unknown keyword \"" + keyword + "\".");
   }
 }

@@ -12,7 +12,8 @@
 
 namespace quillet {
 
+// keywords: those of the keyword dictionary; nullptr leaves the keywords unchecked.
 void CheckRecordLayout(const RecordRange& lines, const RecordMap& map, const std::vector<TSubent>& subentries,
-                       const KeywordCodes& keywords, Findings& findings);
+                       const KeywordCodes* keywords, Findings& findings);
 
 }  // namespace quillet

@@ -36,7 +36,7 @@ std::size_t FindRecord(const Lines& lines, const std::string& key, int nth = 1) 
 }
 
 // 0-based index of the first record holding text.
-[[maybe_unused]] std::size_t FindText(const Lines& lines, const std::string& text) {
+std::size_t FindText(const Lines& lines, const std::string& text) {
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (lines[i].find(text) != std::string::npos) return i;
   ADD_FAILURE() << "no record with " << text;
@@ -113,6 +113,38 @@ const Fault kStructureFaults[] = {
 
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name << " in " << fault.entry; }
 
+// Faults of the codes: dictionaries of institutes, headings, units and REACTION processes.
+const Fault kCodeFaults[] = {
+    {"UnknownInstitute", "10115.txt",
+     [](Lines& l) {
+       const std::size_t i = FindText(l, "(1USALAS)");
+       Overwrite(l[i], 12, "(1USAXYZ)");
+       return static_cast<int>(i) + 1;
+     },
+     "1USAXYZ"},
+    {"UnknownHeading", "11448.txt",
+     [](Lines& l) {
+       const std::size_t i = FindRecord(l, "DATA") + 1;
+       Overwrite(l[i], 1, "ENERGYX    ");
+       return static_cast<int>(i) + 1;
+     },
+     "ENERGYX"},
+    {"UnknownUnit", "10115.txt",
+     [](Lines& l) {
+       const std::size_t i = FindRecord(l, "DATA") + 2;
+       Overwrite(l[i], 1, "FURLONG    ");
+       return static_cast<int>(i) + 1;
+     },
+     "FURLONG"},
+    {"UnknownReactionProcess", "10115.txt",
+     [](Lines& l) {
+       const std::size_t i = FindText(l, "(94-PU-244(0,F),,NU)");
+       Overwrite(l[i], 12, "(94-PU-244(0,QQ),,NU)");
+       return static_cast<int>(i) + 1;
+     },
+     "QQ"},
+};
+
 class CheckerFaultTest : public ::testing::TestWithParam<Fault> {
  protected:
   static void SetUpTestSuite() {
@@ -156,6 +188,7 @@ TEST_P(CheckerFaultTest, FoundAtItsLine) {
 std::string FaultName(const ::testing::TestParamInfo<Fault>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Structure, CheckerFaultTest, ::testing::ValuesIn(kStructureFaults), FaultName);
+INSTANTIATE_TEST_SUITE_P(Codes, CheckerFaultTest, ::testing::ValuesIn(kCodeFaults), FaultName);
 
 }  // namespace
 }  // namespace quillet
