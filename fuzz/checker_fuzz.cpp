@@ -5,6 +5,7 @@
 // checked alone only names lines of that range.
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
