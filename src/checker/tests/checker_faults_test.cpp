@@ -60,7 +60,8 @@ struct Fault {
   const char* entry;
   // Puts the fault into the lines; returns the 1-based line where it must be found.
   std::function<int(Lines&)> put;
-  const char* message;  // a part of the error's message
+  const char* message;  // a part of the finding's message
+  Severity severity = Severity::Error;
 };
 
 // Faults of the structure: order, counts, numbers, dates, keywords.
@@ -113,8 +114,58 @@ const Fault kStructureFaults[] = {
 
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name << " in " << fault.entry; }
 
-// Faults of the codes: dictionaries of institutes, headings, units and REACTION processes.
+// Faults of the codes: dictionaries of institutes, headings, units and REACTION processes,
+// dimensions, pointers and definitions; a retired code is only a warning.
 const Fault kCodeFaults[] = {
+    {"ObsoleteInstituteIsAWarning", "10115.txt",
+     [](Lines& l) {
+       const std::size_t i = FindText(l, "(1USALAS)");
+       Overwrite(l[i], 12, "(1USAARF)");
+       return static_cast<int>(i) + 1;
+     },
+     "Obsolete INSTITUTE code \"1USAARF\"", Severity::Warning},
+    {"UnitOfAnotherDimension", "10115.txt",
+     [](Lines& l) {
+       const std::size_t i = FindRecord(l, "DATA") + 2;
+       Overwrite(l[i], 1, "MEV        ");
+       return static_cast<int>(i) + 1;
+     },
+     "The unit MEV (E) does not fit the heading DATA"},
+    {"PointerNotDefined", "10115.txt",
+     [](Lines& l) {
+       const std::size_t i = FindRecord(l, "DATA") + 1;
+       Overwrite(l[i], 11, "7");
+       return static_cast<int>(i) + 1;
+     },
+     "The pointer 7 of heading DATA"},
+    {"ErrorHeadingNotDefined", "10115.txt",
+     [](Lines& l) {
+       const std::size_t i = FindRecord(l, "DATA") + 1;
+       Overwrite(l[i], 12, "ERR-S      ");
+       return static_cast<int>(i) + 1;
+     },
+     "The heading ERR-S is not defined under ERR-ANALYS", Severity::Warning},
+    {"UnknownMethod", "12205.txt",
+     [](Lines& l) {
+       const std::size_t i = FindRecord(l, "METHOD");
+       Overwrite(l[i], 12, "(NOSUCH)");
+       return static_cast<int>(i) + 1;
+     },
+     "Unknown METHOD code \"NOSUCH\""},
+    {"QuantityNotInDictionary236", "10115.txt",
+     [](Lines& l) {
+       const std::size_t i = FindText(l, "(94-PU-244(0,F),,NU)");
+       Overwrite(l[i], 12, "(94-PU-244(0,F),PR,DA)");
+       return static_cast<int>(i) + 1;
+     },
+     "is not in Dictionary 236"},
+    {"ImpossibleHistoryDate", "10115.txt",
+     [](Lines& l) {
+       const std::size_t i = FindText(l, "(19710618C)");
+       Overwrite(l[i], 12, "(19711318C)");
+       return static_cast<int>(i) + 1;
+     },
+     "The HISTORY date \"19711318\" is not a date"},
     {"UnknownInstitute", "10115.txt",
      [](Lines& l) {
        const std::size_t i = FindText(l, "(1USALAS)");
@@ -158,9 +209,9 @@ class CheckerFaultTest : public ::testing::TestWithParam<Fault> {
     delete store_;
   }
 
-  static bool HasErrorAt(const std::vector<Diagnostic>& found, int line, const std::string& part) {
+  static bool HasFindingAt(const std::vector<Diagnostic>& found, Severity severity, int line, const std::string& part) {
     for (const Diagnostic& d : found)
-      if (d.severity == Severity::Error && d.line == line && d.message.find(part) != std::string::npos) return true;
+      if (d.severity == severity && d.line == line && d.message.find(part) != std::string::npos) return true;
     return false;
   }
 
@@ -177,12 +228,12 @@ TEST_P(CheckerFaultTest, FoundAtItsLine) {
   ASSERT_GT(line, 0);
 
   const std::vector<Diagnostic> before = checker_->CheckFile(original);
-  EXPECT_FALSE(HasErrorAt(before, line, fault.message)) << "the untouched entry has the error already";
+  EXPECT_FALSE(HasFindingAt(before, fault.severity, line, fault.message)) << "the untouched entry has it already";
 
   const std::vector<Diagnostic> after = checker_->CheckFile(lines);
   std::string all;
   for (const Diagnostic& d : after) all += std::to_string(d.line) + ":" + std::to_string(d.column) + " " + d.message + "\n";
-  EXPECT_TRUE(HasErrorAt(after, line, fault.message)) << "line " << line << "; found:\n" << all;
+  EXPECT_TRUE(HasFindingAt(after, fault.severity, line, fault.message)) << "line " << line << "; found:\n" << all;
 }
 
 std::string FaultName(const ::testing::TestParamInfo<Fault>& info) { return info.param.name; }
