@@ -1,6 +1,7 @@
 #include "checker/record_range.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "core/records.h"
@@ -36,7 +37,19 @@ int FieldTextColumn(const std::string& line, int first) {
 }
 
 void Findings::Add(Severity severity, int record, int column, std::string message) {
-  found_.push_back({severity, range_.FileLine(record), std::max(column, 1), std::move(message)});
+  // Messages quote the records; a control byte among them is shown as \xNN, so that a message stays
+  // one line of printable text.
+  std::string shown;
+  for (char c : message) {
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
+      shown += c;
+      continue;
+    }
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+    shown += escaped;
+  }
+  found_.push_back({severity, range_.FileLine(record), std::max(column, 1), std::move(shown)});
 }
 
 std::vector<Diagnostic> Findings::Take() {

@@ -181,3 +181,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, CalendarDateTest,
 
 }  // namespace
 }  // namespace quillet
+
+namespace quillet {
+namespace {
+
+TEST(CheckerStructureTest, AControlByteIsQuotedPrintably) {
+  Lines lines = SmallEntry();
+  lines[20] = std::string(" 1.\x01") + "5       0.1";
+  const auto found = Checker(nullptr).CheckFile(lines);
+  bool quoted = false;
+  for (const Diagnostic& d : found) {
+    for (char c : d.message) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << d.message;
+    quoted = quoted || d.message == "\"1.\\x015\" is not a number.";
+  }
+  EXPECT_TRUE(quoted) << Describe(found);
+}
+
+}  // namespace
+}  // namespace quillet
