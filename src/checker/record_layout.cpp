@@ -75,10 +75,17 @@ class IdentificationCheck {
     if (once) sequenceReported_ = true;
   }
 
-  // Both texts are the same unsigned number (a blank text is no number).
+  // Both texts are the same unsigned number, leading zeros aside (a blank text is no number).
   static bool SameNumber(const std::string& text, const std::string& expected) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
-    return std::stol(text) == std::stol(expected);
+    const auto digits = [](const std::string& t) {
+      return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (!digits(text) || !digits(expected)) return false;
+    const auto significant = [](const std::string& t) {
+      const std::size_t first = t.find_first_not_of('0');
+      return first == std::string::npos ? std::string() : t.substr(first);
+    };
+    return significant(text) == significant(expected);
   }
 
   const std::vector<TSubent>& subentries_;

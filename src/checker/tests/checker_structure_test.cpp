@@ -108,6 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
         StructureFault{"SubentriesNotRising",
                        [](Lines& l) { l[8] = Record("SUBENT", "12345001", "20240101"); }, 9, 15,
                        "does not follow subentry 12345001"},
+        StructureFault{"SubentryNumberWithALetter",
+                       [](Lines& l) {
+                         l[8] = PadRightTo(Record("SUBENT", "12345A02", "20240101"), 66, true) + "12345A0200001";
+                         l[9] = PadRightTo(l[9], 66, true) + "12345A0200002";
+                       },
+                       9, 15, "The subentry number must have 8 characters, the last three digits."},
         StructureFault{"ShortAccessionNumber", [](Lines& l) { l[0] = Record("ENTRY", "1234", "20240101"); }, 1, 19,
                        "5 characters"},
         StructureFault{"RecordTooLong", [](Lines& l) { l[4] = PadRightTo(l[4], 80, false) + "X"; }, 5, 81,
