@@ -21,7 +21,7 @@ cmake --build --preset fuzz -j "$(nproc)"
 
 status=0
 for harness in structure_completion_fuzz keyword_format_fuzz archive_reader_fuzz truv_report_fuzz checker_report_fuzz \
-    office_package_fuzz office_xml_fuzz doc_reader_fuzz office_round_trip_fuzz; do
+    office_package_fuzz office_xml_fuzz doc_reader_fuzz office_round_trip_fuzz checker_fuzz; do
   # xls_reader_fuzz is built but not run here: FreeXL 1.0.6 itself reads outside a buffer on some
   # damaged files (fuzz/known/), which would fail every run until the library is fixed.
   if [ -n "${QUILLET_FUZZ_SECONDS:-}" ]; then
@@ -43,6 +43,7 @@ for harness in structure_completion_fuzz keyword_format_fuzz archive_reader_fuzz
       doc_reader_fuzz) runs=200000 ;;
       xls_reader_fuzz) runs=20000 ;;
       office_round_trip_fuzz) runs=2000 ;;
+      checker_fuzz) runs=40000 ;;
     esac
     limit=(-runs="${QUILLET_FUZZ_RUNS:-$runs}" -seed=1)
   fi
@@ -50,7 +51,7 @@ for harness in structure_completion_fuzz keyword_format_fuzz archive_reader_fuzz
   mkdir -p "$corpus" "$findings"
   seeds=()
   case "$harness" in
-    structure_completion_fuzz) [ -d "$shared/exfor/entries" ] && seeds+=("$shared/exfor/entries") ;;
+    structure_completion_fuzz | checker_fuzz) [ -d "$shared/exfor/entries" ] && seeds+=("$shared/exfor/entries") ;;
     archive_reader_fuzz) [ -d "$shared/exfor/dictionaries/archive-9129" ] && seeds+=("$shared/exfor/dictionaries/archive-9129") ;;
     truv_report_fuzz | checker_report_fuzz | office_xml_fuzz | doc_reader_fuzz | office_round_trip_fuzz)
       seeds+=("fuzz/seeds/${harness%_fuzz}") ;;
