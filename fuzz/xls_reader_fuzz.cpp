@@ -22,12 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::vector<std::string> names;
   std::string error;
-  if (XlsSheetNames(path, names, error) == OfficeReadStatus::Ok) {
+  if (XlsSheetNamesInThisProcess(path, names, error) == OfficeReadStatus::Ok) {
     // The first few sheets: a workbook naming one sheet many times would make each input slow.
     for (std::size_t i = 0; i < names.size() && i < 3; ++i) {
       const std::string& name = names[i];
       CellBlock cells;
-      const OfficeReadStatus status = XlsReadSheet(path, name, cells, error);
+      const OfficeReadStatus status = XlsReadSheetInThisProcess(path, name, cells, error);
       if (status == OfficeReadStatus::NoSuchSheet) fuzz::PropertyBroken("every named sheet is found", size);
       fuzz::CheckSheet(status, cells, error, size);
     }
