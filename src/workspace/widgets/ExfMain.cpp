@@ -288,6 +288,7 @@ void TMainFrm::CreateActions() {
   actions_["inpEdit"]->setToolTip(QStringLiteral("Edit information for current KEYWORD"));
   actions_["inpENTRTtl"]->setToolTip(QStringLiteral("Add ENTRY and ENDENTRY to File"));
   CreateEntryCommands();
+  CreateCreationCommands();
 
   connect(NewAction("srvEdt", "Editor Options..."), &QAction::triggered, this, &TMainFrm::srvEdtExecute);
   connect(NewAction("srvCstmTool", "Customise..."), &QAction::triggered, this, &TMainFrm::srvCstmToolExecute);
@@ -663,7 +664,8 @@ void TMainFrm::StartUp() {
     if (it.key().startsWith(QLatin1String("inp")) || it.key().startsWith(QLatin1String("prc")) ||
         it.key().startsWith(QLatin1String("srvCh")) || it.key() == QLatin1String("AltCBtn") ||
         it.key() == QLatin1String("AltIBtn") ||
-        (it.key().startsWith(QLatin1String("FileNew")) && it.key() != QLatin1String("FileNewEmpt")))
+        (it.key().startsWith(QLatin1String("FileNew")) && it.key() != QLatin1String("FileNewEmpt") &&
+         it.key() != QLatin1String("FileNewPattern")))
       it.value()->setEnabled(false);
   actions_["srvEdt"]->setEnabled(true);
   ShowEntryBoxes(false);
