@@ -63,8 +63,10 @@ QSpinBox* MakeCountBox(const QString& spinName, const QString& textName, int min
   auto* spin = new QSpinBox;
   spin->setObjectName(spinName);
   spin->setRange(minimum, maximum);
-  spin->lineEdit()->setObjectName(textName);
-  spin->lineEdit()->setReadOnly(true);
+  // The number text of the up-down is its own line edit.
+  auto* text = spin->findChild<QLineEdit*>();
+  text->setObjectName(textName);
+  text->setReadOnly(true);
   spin->setMinimumWidth(56);
   return spin;
 }

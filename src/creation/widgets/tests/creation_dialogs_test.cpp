@@ -3,6 +3,7 @@
 // number), "New SUBENTRY001" (the COMMON controls) and the two wizards (navigation, the COMMON node,
 // frames enabled by their boxes, OK without COMMON columns). With QUILLET_GRAB_DIR set, every
 // window is also saved there as a picture.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +62,8 @@ class CreationDialogsTest : public QObject {
   void newFileCreateNeedsMoreThanFourCharacters() {
     TExfNewDlg dialog(nullptr, &prompter_);
     dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto* create = Child<QPushButton>(dialog, "OkBtn");
     QCOMPARE(create->text(), QStringLiteral("CREATE"));
     QVERIFY(!create->isEnabled());

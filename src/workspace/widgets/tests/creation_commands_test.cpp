@@ -36,6 +36,7 @@
 #include "editors/widgets/InpRgmDlg.h"
 #include "reactions/widgets/ExfRctFrm.h"
 #include "tables/common_section.h"
+#include "tables/widgets/CmnFrm.h"
 #include "testing/widgets/widget_driving.h"
 #include "workspace/widgets/ExfMain.h"
 #include "workspace/widgets/PageEditor.h"
