@@ -33,8 +33,8 @@ TSubentryWizard::TSubentryWizard(TDtMd& module, QWidget* parent, Prompter* promp
   WzrdTr = new QTreeWidget;
   WzrdTr->setObjectName(QStringLiteral("WzrdTr"));
   WzrdTr->setHeaderHidden(true);
-  WzrdTr->setMaximumWidth(210);
-  WzrdTr->setMinimumWidth(170);
+  // Wide enough for "Context of SUBENTRY001" and "Obligatory information".
+  WzrdTr->setFixedWidth(230);
   body->addWidget(WzrdTr);
   PgCntrl = new QStackedWidget;
   PgCntrl->setObjectName(QStringLiteral("WzrdPgs"));

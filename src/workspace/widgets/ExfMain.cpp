@@ -79,6 +79,8 @@ bool CommandAvailable(const QString& name) {
   for (const char* text : {"inpENTRTtl", "AltCBtn", "AltIBtn"})
     if (name == QLatin1String(text)) return true;
   if (name == QLatin1String("srvChOrf")) return true;
+  for (const char* text : {"inpSubent", "inpSubentWzrd", "inpSubent1", "inpSubent1Wzrd"})
+    if (name == QLatin1String(text)) return true;
   for (const char* text : {"prcSort", "srvChDgt", "prcNumbLn", "prcCheck", "srvChecker", "prcCheckView"})
     if (name == QLatin1String(text)) return true;
   for (const char* text : {"SrchFnd", "SrchFndAgn", "SrchRpl", "cmFormat", "PrntDlg"})
