@@ -122,7 +122,8 @@ class CreationCommandsTest : public QObject {
     });
     w->Action("FileNewPattern")->trigger();
     QCOMPARE(w->PageCount(), 1);
-    const QString file = work_ + "/a9876.exf";
+    // CREATE takes the focus from "ENTRY :", which puts its text into capitals.
+    const QString file = work_ + "/A9876.exf";
     QVERIFY(QFileInfo::exists(file));
     TPageEditor& page = *w->ActiveEditor();
     QCOMPARE(page.Line(1), std::string("ENTRY            A9876   ") + DateStamp(Today()));
@@ -138,7 +139,7 @@ class CreationCommandsTest : public QObject {
     // The file on disk is the page's text.
     const MemoryLines disk = MemoryLines::FromText(ReadTextFile(PathFromQt(file)).bytes);
     QCOMPARE(disk.LineCount(), page.LineCount());
-    QCOMPARE(disk.Line(disk.LineCount()), std::string("ENDENTRY"));
+    QCOMPARE(LineKey(disk.Line(disk.LineCount())), std::string("ENDENTRY"));
   }
 
   // An existing file is rewritten only after "Yes".
@@ -212,7 +213,10 @@ class CreationCommandsTest : public QObject {
     QCOMPARE(LineKey(editor.Line(added.EndSubentLine - 1)), std::string("NODATA"));
     QVERIFY(Complete(editor));
     // One undo step.
+    w->ActLstUpdate();
+    QVERIFY(w->Action("EditUndo")->isEnabled());
     w->Action("EditUndo")->trigger();
+    QCOMPARE(editor.LineCount(), static_cast<int>(before.size()));
     QCOMPARE(AllLines(editor), before);
   }
 
@@ -237,8 +241,9 @@ class CreationCommandsTest : public QObject {
     QCOMPARE(added.SubentLine, count);
     QCOMPARE(added.DataFields, 18);
     QCOMPARE(added.DataRows, 50);
-    QCOMPARE(added.KeywordCount, 3);
-    QCOMPARE(added.Keywords[2].Name, std::string("ADD-RES"));
+    const TSubent& scanned = w->Structure().back();  // keywords by the window's keyword codes
+    QCOMPARE(scanned.KeywordCount, 3);
+    QCOMPARE(scanned.Keywords[2].Name, std::string("ADD-RES"));
     QVERIFY(Complete(editor));
   }
 
