@@ -57,7 +57,7 @@ bool Complete(const EditorLines& lines) {
 
 }  // namespace
 
-class CreationCommandsTest : public QObject {
+class SubentryCommandsTest : public QObject {
   Q_OBJECT
 
  private:
@@ -278,5 +278,5 @@ class CreationCommandsTest : public QObject {
   }
 };
 
-QTEST_MAIN(CreationCommandsTest)
-#include "creation_commands_test.moc"
+QTEST_MAIN(SubentryCommandsTest)
+#include "subentry_commands_test.moc"

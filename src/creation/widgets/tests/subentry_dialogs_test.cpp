@@ -43,7 +43,7 @@ void Grab(QWidget& window, const QString& name) {
 
 }  // namespace
 
-class CreationDialogsTest : public QObject {
+class SubentryDialogsTest : public QObject {
   Q_OBJECT
 
  private:
@@ -272,5 +272,5 @@ class CreationDialogsTest : public QObject {
   }
 };
 
-QTEST_MAIN(CreationDialogsTest)
-#include "creation_dialogs_test.moc"
+QTEST_MAIN(SubentryDialogsTest)
+#include "subentry_dialogs_test.moc"
