@@ -132,6 +132,12 @@ TEST(ShippedHelpTest, EveryMainWindowTopicHasItsPage) {
     EXPECT_TRUE(fs::is_regular_file(folder / TopicPage(topic))) << TopicPage(topic);
 }
 
+TEST(ShippedHelpTest, CreationDialogTopicsHaveTheirPages) {
+  const fs::path folder = QUILLET_HELP_SOURCE_DIR;
+  for (const std::string_view topic : {kTopicFileFromPattern, kTopicNewSubentry})
+    EXPECT_TRUE(fs::is_regular_file(folder / TopicPage(topic))) << TopicPage(topic);
+}
+
 TEST(ShippedHelpTest, LinksBetweenPagesLeadToPages) {
   const fs::path folder = QUILLET_HELP_SOURCE_DIR;
   const std::regex href(R"(href\s*=\s*"([^"]*)\")", std::regex::icase);

@@ -79,6 +79,8 @@ bool CommandAvailable(const QString& name) {
   for (const char* text : {"inpENTRTtl", "AltCBtn", "AltIBtn"})
     if (name == QLatin1String(text)) return true;
   if (name == QLatin1String("srvChOrf")) return true;
+  for (const char* text : {"inpSubent", "inpSubentWzrd", "inpSubent1", "inpSubent1Wzrd"})
+    if (name == QLatin1String(text)) return true;
   for (const char* text : {"prcSort", "srvChDgt", "prcNumbLn", "prcCheck", "srvChecker", "prcCheckView"})
     if (name == QLatin1String(text)) return true;
   for (const char* text : {"SrchFnd", "SrchFndAgn", "SrchRpl", "cmFormat", "PrntDlg"})
@@ -289,6 +291,7 @@ void TMainFrm::CreateActions() {
   actions_["inpEdit"]->setToolTip(QStringLiteral("Edit information for current KEYWORD"));
   actions_["inpENTRTtl"]->setToolTip(QStringLiteral("Add ENTRY and ENDENTRY to File"));
   CreateEntryCommands();
+  CreateCreationCommands();
 
   connect(NewAction("srvEdt", "Editor Options..."), &QAction::triggered, this, &TMainFrm::srvEdtExecute);
   connect(NewAction("srvCstmTool", "Customise..."), &QAction::triggered, this, &TMainFrm::srvCstmToolExecute);
@@ -665,7 +668,8 @@ void TMainFrm::StartUp() {
         it.key().startsWith(QLatin1String("srvCh")) || it.key() == QLatin1String("AltCBtn") ||
         it.key() == QLatin1String("AltIBtn") ||
         (it.key().startsWith(QLatin1String("FileNew")) && it.key() != QLatin1String("FileNewEmpt") &&
-         it.key() != QLatin1String("FileNewWizard") && it.key() != QLatin1String("FileNewDummy")))
+         it.key() != QLatin1String("FileNewWizard") && it.key() != QLatin1String("FileNewDummy") &&
+         it.key() != QLatin1String("FileNewPattern")))
       it.value()->setEnabled(false);
   actions_["srvEdt"]->setEnabled(true);
   ShowEntryBoxes(false);

@@ -18,6 +18,7 @@
 #include "core/keyword_lookup.h"
 #include "core/settings.h"
 #include "core/structure.h"
+#include "creation/subentry_placement.h"
 #include "external/process_runner.h"
 #include "external/truv_report.h"
 #include "workspace/dictionary_panel.h"
@@ -77,6 +78,10 @@ class TMainFrm : public QMainWindow {
   // A file written by a creation dialog: writer fills the file; returns whether a page was opened.
   bool CreateFromDialog(int source, const std::string& typedName,
                         const std::function<bool(const std::string& path)>& writer);
+  // The same for a dialog's writer that gives the file's records (ExfMainCreation.cpp): the file
+  // is the last folder, the typed text and ".exf"; "File with such name exists. Rewrite it?" is
+  // asked first when it exists.
+  bool CreateFromDialog(const std::string& entryText, const std::function<std::vector<std::string>()>& records);
 
   const std::vector<TSubent>& Structure() const;
   const PositionAnalysis& Position() const { return position_; }
@@ -183,6 +188,12 @@ class TMainFrm : public QMainWindow {
   void prcSortExecute();
   void srvChDgtExecute();
   void ErrFrmErrMemClick();
+  // File and subentry creation (ExfMainCreation.cpp)
+  void FileNewPatternExecute();
+  void inpSubentExecute();
+  void inpSubentWzrdExecute();
+  void inpSubent1Execute();
+  void inpSubent1WzrdExecute();
   void ErrFrmXGrdMouseDown();
 
  private:
@@ -227,6 +238,13 @@ class TMainFrm : public QMainWindow {
   void JumpTo(const JumpTarget& target);
   // Runs a dialog's edit on the active page as one undo step and parses the page again.
   void WriteActivePage(const std::function<void(EditorLines&)>& edit);
+
+  // File and subentry creation (ExfMainCreation.cpp): the commands' actions, the current
+  // subentry's index (-1: none) and the insertion of a whole subentry as one undo step.
+  void CreateCreationCommands();
+  int CurrentSubentIndex() const;
+  void InsertDataSubentry(SubentryPlace place, const std::string& numberText, const std::vector<std::string>& body);
+  void InsertFirstSubentry(const std::vector<std::string>& body);
 
   // Keyword commands
   void RunKeywordCommand(const KeywordCommand& command);
