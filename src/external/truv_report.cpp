@@ -1,5 +1,7 @@
 #include "external/truv_report.h"
 
+#include <algorithm>
+
 #include "core/records.h"
 
 namespace quillet {
@@ -91,6 +93,19 @@ JumpTarget ReportJumpTarget(const std::vector<TSubent>& structure, int lineCount
   if (l <= 0 && s != 0) return {JumpTarget::Kind::CancelSelection, 0};
   if (lineCount < 1) return {};
   return {JumpTarget::Kind::SelectLine, 1};
+}
+
+ReportWords ReportWordsOfLine(const std::vector<TSubent>& structure, int n) {
+  ReportWords words{"00000000", 1};
+  std::vector<int> seen;
+  for (const TSubent& subent : structure) {
+    if (subent.SubentLine > n) break;
+    const int digits = SubentDigits(subent);
+    if (digits <= 0 || std::find(seen.begin(), seen.end(), digits) != seen.end()) continue;
+    seen.push_back(digits);
+    words = {Trim(subent.Number), n - subent.SubentLine + 1};
+  }
+  return words;
 }
 
 int ReadGridLine(std::string_view cell) {
