@@ -28,6 +28,10 @@ int RunRewriteKeywords(const Arguments& args);
 // written into the folder OUT; prints what it built.
 int RunBuildLexforHelp(const Arguments& args);
 
+// check FILE --db STORE: every diagnostic of the built-in checker, one a line
+// ("FILE:LINE:COLUMN: error: MESSAGE" or "...: warning: ..."); status 1 when there are errors.
+int RunCheck(const Arguments& args);
+
 // The keyword codes of Dictionary 002: from the archive dictionary file when store is empty, else
 // from the dictionary store; nullopt after reporting why they could not be read.
 std::optional<KeywordCodes> LoadKeywordCodes(const std::string& dictionary, const std::string& store);

@@ -42,6 +42,8 @@ constexpr Command kCommands[] = {
     {"rewrite-tables", quillet::cli::RunRewriteTables, "rewrite-tables FILE   FILE with every table written back"},
     {"order", quillet::cli::RunOrder,
      "order FILE   FILE with its record identifications (columns 67-79) and section counts written anew"},
+    {"check", quillet::cli::RunCheck,
+     "check FILE --db STORE   the built-in checker's findings, one a line as FILE:LINE:COLUMN: error: MESSAGE"},
     {"sort", quillet::cli::RunSort,
      "sort FILE NNN --keys K1[,K2[,K3]]   FILE with the DATA table of subentry NNN sorted by those columns"},
 };

@@ -658,3 +658,55 @@ TEST(CliOrderTest, IdentificationsAndCountsOfAnUnorderedFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The built-in checker from the command line: one "FILE:LINE:COLUMN: error: MESSAGE" line per
+// finding, status 0 without errors, 1 with errors, 2 when the input cannot be read.
+TEST(CliCheckTest, AnAcceptedEntryPassesWithStatusZero) {
+  const std::string entry = (Exfor() / "entries" / "10115.txt").string();
+  const CliRun run = RunCli("check " + Quote(entry) + " --db " + Quote(Store()));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_EQ(run.out.find(": error: "), std::string::npos) << run.out;
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(CliCheckTest, ErrorsArePrintedAtTheirLineWithStatusOne) {
+  std::string text = ReadAll(Exfor() / "entries" / "10115.txt");
+  const std::size_t institute = text.find("INSTITUTE ");
+  ASSERT_NE(institute, std::string::npos);
+  text.replace(institute, 10, "INSTITUTO ");
+  const std::size_t line = static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(institute), '\n')) + 1;
+  const fs::path file = WriteTemp("faulty.exf", text);
+  const CliRun run = RunCli("check " + Quote(file.string()) + " --db " + Quote(Store()));
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.out.find(file.string() + ":" + std::to_string(line) + ":1: error: Unknown keyword \"INSTITUTO\".\n"),
+            std::string::npos)
+      << run.out;
+}
+
+TEST(CliCheckTest, WarningsAloneKeepStatusZero) {
+  std::string text = ReadAll(Exfor() / "entries" / "10115.txt");
+  // A value with its exponent after a blank: the old notation, a warning.
+  const std::size_t value = text.find(" 2.30       0.19");
+  ASSERT_NE(value, std::string::npos);
+  text.replace(value, 16, " 2.30 +0    0.19");
+  const fs::path file = WriteTemp("warned.exf", text);
+  const CliRun run = RunCli("check " + Quote(file.string()) + " --db " + Quote(Store()));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find(": warning: \"2.30 +0\" writes its exponent after a blank."), std::string::npos) << run.out;
+}
+
+TEST(CliCheckTest, UnreadableInputGivesStatusTwo) {
+  const std::string entry = Quote((Exfor() / "entries" / "10115.txt").string());
+  for (const std::string& arguments :
+       {"check /nonexistent/x.exf --db " + Quote(Store()), "check " + entry + " --db /nonexistent/store.sqlite",
+        "check " + entry, "check /tmp --db " + Quote(Store())}) {
+    const CliRun run = RunCli(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(run.out, "") << arguments;
+    EXPECT_NE(run.err, "") << arguments;
+  }
+}
+
+}  // namespace
