@@ -60,11 +60,17 @@ void FilterCheckReport(std::vector<std::string>& lines) {
   if (lines.size() == 7) lines.emplace_back(kEverythingOk);
 }
 
+int ReportPlaceIndex(const std::vector<std::string>& lines, int index) {
+  if (index < 0 || index >= static_cast<int>(lines.size())) return -1;
+  const std::size_t at = static_cast<std::size_t>(index);
+  return Contains(lines[at], "**") && at + 1 < lines.size() ? index + 1 : index;
+}
+
 ReportPlace ReadReportPlace(const std::vector<std::string>& lines, int index) {
   ReportPlace place;
-  if (index < 0 || index >= static_cast<int>(lines.size())) return place;
-  std::size_t at = static_cast<std::size_t>(index);
-  if (Contains(lines[at], "**") && at + 1 < lines.size()) ++at;
+  const int read = ReportPlaceIndex(lines, index);
+  if (read < 0) return place;
+  const std::size_t at = static_cast<std::size_t>(read);
   const std::string text = Trim(lines[at]);
   const std::size_t last = text.rfind(' ');
   if (last == std::string::npos) return place;

@@ -30,6 +30,8 @@ struct ReportPlace {
 // The place named by line `index` (0-based) of the report; a line holding "**" (not the last) sends
 // the click to the line below it.
 ReportPlace ReadReportPlace(const std::vector<std::string>& lines, int index);
+// The index of the line that ReadReportPlace reads for a click on line `index`; -1 out of range.
+int ReportPlaceIndex(const std::vector<std::string>& lines, int index);
 
 // What a click in a report leads to in the page.
 struct JumpTarget {
