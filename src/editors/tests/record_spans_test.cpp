@@ -221,8 +221,9 @@ TEST(RecordSpans, RealEntriesAreCoveredAndNothingIsMisplaced) {
         misplaced += span.kind == SpanKind::Misplaced;
         identified += span.kind == SpanKind::Identification;
       }
-      for (std::size_t i = 0; i < std::min<std::size_t>(line.size(), 66); ++i)
+      for (std::size_t i = 0; i < std::min<std::size_t>(line.size(), 66); ++i) {
         if (line[i] != ' ') ASSERT_EQ(covered[i], 'x') << path << " column " << i + 1 << ": " << line;
+      }
     }
   }
   EXPECT_GT(lines, 40000u);

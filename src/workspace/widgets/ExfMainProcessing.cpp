@@ -15,6 +15,7 @@
 #include "core/widgets/QtText.h"
 #include "core/windows1251.h"
 #include "datachecks/widgets/ExfChckDgt.h"
+#include "dictionary/data_module.h"
 #include "datachecks/widgets/ExfSrt.h"
 #include "external/program_commands.h"
 #include "external/program_runs.h"
