@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SpanCase{"system_records_with_numbers_and_identification",
                  {{"ENTRY            10115   20000202                             00001011500000001",
-                   "SSSSS......NNNNNNNNNNN.NNNNNNNN.............................TTTTIIIIIIIIIIIII"},
+                   "SSSSS............NNNNN...NNNNNNNN.............................TTTTIIIIIIIIIIIII"},
                   {"SUBENT        10115001   20000202",
                    "SSSSSS........NNNNNNNN...NNNNNNNN"},
                   {"BIB                 11         24",
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "..MMMMMM...CCCCC"}}},
         SpanCase{"text_past_column_66",
                  {{"TITLE      Some words that run on beyond the information columns and more",
-                   "KKKKK......TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTMMMMMMMM"},
+                   "KKKKK......TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTMMMMMMM"},
                   {"TITLE      Short                                                  1011500100006",
                    "KKKKK......TTTTT..................................................IIIIIIIIIIIII"},
                   {"TITLE      Short                                                  1011500100006 and on",
@@ -208,7 +208,8 @@ TEST(RecordSpans, RealEntriesAreCoveredAndNothingIsMisplaced) {
     const TextFileResult file = ReadTextFile(path.string());
     ASSERT_TRUE(file.ok) << path;
     RecordState state = kStartOfFile;
-    for (const std::string& line : MemoryLines::FromText(file.bytes).Lines()) {
+    const MemoryLines entry = MemoryLines::FromText(file.bytes);
+    for (const std::string& line : entry.Lines()) {
       ++lines;
       state = ClassifyRecord(line, state, spans);
       int end = 0;
@@ -222,7 +223,9 @@ TEST(RecordSpans, RealEntriesAreCoveredAndNothingIsMisplaced) {
         identified += span.kind == SpanKind::Identification;
       }
       for (std::size_t i = 0; i < std::min<std::size_t>(line.size(), 66); ++i) {
-        if (line[i] != ' ') ASSERT_EQ(covered[i], 'x') << path << " column " << i + 1 << ": " << line;
+        if (line[i] != ' ') {
+          ASSERT_EQ(covered[i], 'x') << path << " column " << i + 1 << ": " << line;
+        }
       }
     }
   }
