@@ -48,7 +48,8 @@ std::vector<std::string> CheckReportLines(const std::string& file, int lineCount
   report.push_back("Checked by the built-in EXFOR checker");
   report.push_back(withDictionaries ? "Dictionaries: structure, layout and codes checked"
                                     : "Dictionaries: none; structure and layout checked, codes not");
-  report.push_back("Records: " + std::to_string(lineCount) + "   Subentries: " + std::to_string(structure.size()));
+  // Ends in no number: a click on it leads nowhere.
+  report.push_back("Subentries: " + std::to_string(structure.size()) + ", records: " + std::to_string(lineCount) + ".");
   report.push_back(Padded("Type     Message", 9 + kMessageWidth) + " Col   Subentry   Line");
   report.push_back(kRule);
   int errors = 0;

@@ -4,7 +4,7 @@
 //   EXFOR check of FILE                          heading (kept)
 //   Checked by the built-in EXFOR checker         dropped by the filter, as TRUV's lines 2-3
 //   Dictionaries: ...                             dropped by the filter
-//   Records: N   Subentries: M                    summary of the file
+//   Subentries: M, records: N.                    summary of the file
 //   Type     Message ... Col  Subentry  Line      column heads
 //   ---------------------------------------       rule
 //   ERROR    message                  col 23   12345002     5     one line per diagnostic
