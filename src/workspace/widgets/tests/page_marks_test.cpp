@@ -85,7 +85,7 @@ class PageMarksTest : public QObject {
         {4, 12, SpanKind::Code, 0},            {22, 20, SpanKind::FreeText, 0},
         {27, 1, SpanKind::Heading, 1},         {27, 23, SpanKind::Heading, 3},
         {28, 1, SpanKind::Unit, 1},            {29, 2, SpanKind::Value, 1},
-        {29, 13, SpanKind::Value, 2}};
+        {29, 14, SpanKind::Value, 2}};
     for (const Expect& e : expects) {
       const QTextCharFormat format = FormatAt(*page.editor, e.line, e.column - 1);
       QVERIFY2(format.foreground() == h.FormatOf(e.kind, e.field).foreground(),
@@ -120,17 +120,17 @@ class PageMarksTest : public QObject {
     QCOMPARE(page.highlighter->MarksOf(51).front().severity, Severity::Warning);
     QVERIFY(page.highlighter->MarksOf(29).empty());
 
-    page.TypeOver(29, 25, QStringLiteral("X"));  // 4.75 becomes 4.X5
-    QCOMPARE(page.editor->Line(29).substr(22, 4), std::string("4.X5"));
+    page.TypeOver(29, 26, QStringLiteral("X"));  // 4.75 becomes 4.X5
+    QCOMPARE(page.editor->Line(29).substr(23, 4), std::string("4.X5"));
     QVERIFY(page.check->Waiting());
     QVERIFY(page.highlighter->MarksOf(29).empty());
     QTRY_VERIFY_WITH_TIMEOUT(!page.highlighter->MarksOf(29).empty(), 3000);
     const PageMark mark = page.highlighter->MarksOf(29).front();
     QCOMPARE(mark.severity, Severity::Error);
-    QCOMPARE(mark.column, 23);
+    QCOMPARE(mark.column, 24);
     QCOMPARE(mark.length, 4);
     QVERIFY(mark.message.contains(QStringLiteral("is not a number")));
-    const QTextCharFormat underlined = FormatAt(*page.editor, 29, 23);
+    const QTextCharFormat underlined = FormatAt(*page.editor, 29, 24);
     QCOMPARE(underlined.underlineStyle(), QTextCharFormat::WaveUnderline);
     QCOMPARE(underlined.underlineColor(), page.highlighter->MarkFormat(Severity::Error).underlineColor());
     QVERIFY(FormatAt(*page.editor, 29, 2).underlineStyle() != QTextCharFormat::WaveUnderline);
@@ -139,25 +139,25 @@ class PageMarksTest : public QObject {
 
     // The message is the tool tip of that place.
     const QRect place = page.editor->cursorRect(QTextCursor(page.editor->document()->findBlockByNumber(28)));
-    const QPoint at(page.editor->ColumnWidth() * 24 + page.editor->ColumnWidth() / 2 + 2, place.center().y());
+    const QPoint at(page.editor->ColumnWidth() * 25 + page.editor->ColumnWidth() / 2 + 2, place.center().y());
     QHelpEvent help(QEvent::ToolTip, at, page.editor->viewport()->mapToGlobal(at));
     QApplication::sendEvent(page.editor->viewport(), &help);
     QVERIFY(QToolTip::text().contains(QStringLiteral("is not a number")));
     QToolTip::hideText();
 
     // Mended, the mark goes after the next pause.
-    page.TypeOver(29, 25, QStringLiteral("7"));
+    page.TypeOver(29, 26, QStringLiteral("7"));
     QTRY_VERIFY_WITH_TIMEOUT(page.highlighter->MarksOf(29).empty(), 3000);
-    QVERIFY(FormatAt(*page.editor, 29, 23).underlineStyle() != QTextCharFormat::WaveUnderline);
+    QVERIFY(FormatAt(*page.editor, 29, 24).underlineStyle() != QTextCharFormat::WaveUnderline);
   }
 
   void TypingRestartsThePause() {
     const std::vector<std::string> lines = ReadEntry("entries", "12205.txt");
     const Checker checker(nullptr);
     Page page(lines, &checker);
-    page.TypeOver(29, 25, QStringLiteral("X"));
+    page.TypeOver(29, 26, QStringLiteral("X"));
     QTest::qWait(TPageCheck::PauseMs / 2);
-    page.TypeOver(30, 25, QStringLiteral("Y"));
+    page.TypeOver(30, 26, QStringLiteral("Y"));
     QTest::qWait(TPageCheck::PauseMs / 2 + 100);
     QVERIFY(page.highlighter->MarksOf(29).empty());  // the pause began again with the second key
     QTRY_VERIFY_WITH_TIMEOUT(!page.highlighter->MarksOf(29).empty() && !page.highlighter->MarksOf(30).empty(), 3000);
