@@ -19,6 +19,7 @@
 #include "dictionary/data_module.h"
 #include "workspace/widgets/ExfDicPanel.h"
 #include "workspace/widgets/ExfMain.h"
+#include "workspace/widgets/PageCheck.h"
 #include "workspace/widgets/PageEditor.h"
 
 namespace {
@@ -112,6 +113,45 @@ void BM_TypeLineBreakLargestEntry(benchmark::State& state) {
   editor->SetModified(false);
 }
 
+// A key typed into a value in the middle of the largest entry: the edit, the line cache and the
+// colours of that line. The check waits for the pause and is not part of it.
+void BM_TypeCharacterLargestEntry(benchmark::State& state) {
+  std::unique_ptr<quillet::TMainFrm> window(NewWindow());
+  window->FileOpenAccept({LargestEntry()});
+  window->show();
+  QApplication::processEvents();
+  quillet::TPageEditor* editor = window->ActiveEditor();
+  const int middle = editor->LineCount() / 2;
+  int n = 0;
+  for (auto _ : state) {
+    editor->SetCaret({middle + n++ % 2000, 3});
+    editor->InsertAtCaret("1");
+  }
+  editor->SetModified(false);
+}
+
+// The check after the pause: the subentry of the edited line in the middle of the largest entry
+// checked with the built-in checker and its marks put on the page.
+void BM_CheckAfterPauseLargestEntry(benchmark::State& state) {
+  std::unique_ptr<quillet::TMainFrm> window(NewWindow());
+  window->FileOpenAccept({LargestEntry()});
+  window->show();
+  QApplication::processEvents();
+  quillet::TPageEditor* editor = window->ActiveEditor();
+  auto* check = editor->findChild<quillet::TPageCheck*>();
+  check->CheckNow();
+  const int middle = editor->LineCount() / 2;
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    editor->SetCaret({middle + n++ % 2000, 3});
+    editor->InsertAtCaret("1");
+    state.ResumeTiming();
+    check->CheckNow();
+  }
+  editor->SetModified(false);
+}
+
 void BM_StartUpWithDictionaries(benchmark::State& state) {
   const std::string store = Store();
   for (auto _ : state) {
@@ -130,6 +170,8 @@ void BM_StartUpWithDictionaries(benchmark::State& state) {
 BENCHMARK(BM_OpenLargestEntry)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReparseAndRefresh)->Unit(benchmark::kMillisecond)->Arg(6400)->Arg(12800)->Arg(25600)->Arg(0);
 BENCHMARK(BM_TypeLineBreakLargestEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeCharacterLargestEntry)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckAfterPauseLargestEntry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpWithDictionaries)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -48,6 +48,11 @@ TextReport RunTruv(ProcessRunner& runner, const ProgramPaths& paths, const std::
     result.error = kTruvNotLaunched;
     return result;
   }
+  return ReadTruvReport(file);
+}
+
+TextReport ReadTruvReport(const std::string& file) {
+  TextReport result;
   const std::string report = TruvReportPath(file);
   if (!FileExists(report) || !ReadReportLines(report, result.lines)) {
     result.error = kTruvNotConfigured;
@@ -57,6 +62,8 @@ TextReport RunTruv(ProcessRunner& runner, const ProgramPaths& paths, const std::
   FilterCheckReport(result.lines);
   return result;
 }
+
+bool TruvInstalled(const ProgramPaths& paths) { return FileExists(paths.TruvBatch); }
 
 CheckerRun RunChecker(ProcessRunner& runner, const ProgramPaths& paths, const std::string& file,
                       const std::string& previousReport, const std::function<void()>& whileWaiting) {

@@ -19,7 +19,11 @@ struct TextReport {
   std::vector<std::string> lines;  // the report, filtered for TRUV
 };
 
-// "Check...": TRUV on the file, then its ".err" report filtered.
+// "Check...": TRUV on the file, then its ".err" report filtered (ReadTruvReport).
+// The ".err" report of the file filtered for the panel; error kTruvNotConfigured when there is none.
+TextReport ReadTruvReport(const std::string& file);
+// Whether TRUV is installed in the program folder.
+bool TruvInstalled(const ProgramPaths& paths);
 TextReport RunTruv(ProcessRunner& runner, const ProgramPaths& paths, const std::string& file,
                    const std::function<void()>& whileWaiting);
 

@@ -1,5 +1,7 @@
 #include "external/truv_report.h"
 
+#include <algorithm>
+
 #include "core/records.h"
 
 namespace quillet {
@@ -58,11 +60,17 @@ void FilterCheckReport(std::vector<std::string>& lines) {
   if (lines.size() == 7) lines.emplace_back(kEverythingOk);
 }
 
+int ReportPlaceIndex(const std::vector<std::string>& lines, int index) {
+  if (index < 0 || index >= static_cast<int>(lines.size())) return -1;
+  const std::size_t at = static_cast<std::size_t>(index);
+  return Contains(lines[at], "**") && at + 1 < lines.size() ? index + 1 : index;
+}
+
 ReportPlace ReadReportPlace(const std::vector<std::string>& lines, int index) {
   ReportPlace place;
-  if (index < 0 || index >= static_cast<int>(lines.size())) return place;
-  std::size_t at = static_cast<std::size_t>(index);
-  if (Contains(lines[at], "**") && at + 1 < lines.size()) ++at;
+  const int read = ReportPlaceIndex(lines, index);
+  if (read < 0) return place;
+  const std::size_t at = static_cast<std::size_t>(read);
   const std::string text = Trim(lines[at]);
   const std::size_t last = text.rfind(' ');
   if (last == std::string::npos) return place;
@@ -91,6 +99,19 @@ JumpTarget ReportJumpTarget(const std::vector<TSubent>& structure, int lineCount
   if (l <= 0 && s != 0) return {JumpTarget::Kind::CancelSelection, 0};
   if (lineCount < 1) return {};
   return {JumpTarget::Kind::SelectLine, 1};
+}
+
+ReportWords ReportWordsOfLine(const std::vector<TSubent>& structure, int n) {
+  ReportWords words{"00000000", 1};
+  std::vector<int> seen;
+  for (const TSubent& subent : structure) {
+    if (subent.SubentLine > n) break;
+    const int digits = SubentDigits(subent);
+    if (digits <= 0 || std::find(seen.begin(), seen.end(), digits) != seen.end()) continue;
+    seen.push_back(digits);
+    words = {Trim(subent.Number), n - subent.SubentLine + 1};
+  }
+  return words;
 }
 
 int ReadGridLine(std::string_view cell) {

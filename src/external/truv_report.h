@@ -30,6 +30,8 @@ struct ReportPlace {
 // The place named by line `index` (0-based) of the report; a line holding "**" (not the last) sends
 // the click to the line below it.
 ReportPlace ReadReportPlace(const std::vector<std::string>& lines, int index);
+// The index of the line that ReadReportPlace reads for a click on line `index`; -1 out of range.
+int ReportPlaceIndex(const std::vector<std::string>& lines, int index);
 
 // What a click in a report leads to in the page.
 struct JumpTarget {
@@ -44,6 +46,16 @@ struct JumpTarget {
 // subentry the report names; L <= 0 with S != 0: the selection is
 // cancelled; otherwise line 1.
 JumpTarget ReportJumpTarget(const std::vector<TSubent>& structure, int lineCount, ReportPlace place);
+
+// The words a report line ends with so that ReportJumpTarget leads back to file line n: the number
+// of the last subentry starting at or before n that the jump finds by its number (the first of the
+// file with those last three digits, not 000), and n counted from its SUBENT record as 1. A line
+// before every such subentry is named by "00000000" and line 1 (the jump then goes to line 1).
+struct ReportWords {
+  std::string subent;
+  int line = 1;
+};
+ReportWords ReportWordsOfLine(const std::vector<TSubent>& structure, int n);
 
 // ClickedGridLine of a grid row's "Line" cell: its integer, -1 when empty or not an integer.
 int ReadGridLine(std::string_view cell);

@@ -130,6 +130,26 @@ INSTANTIATE_TEST_SUITE_P(
                       JumpCase{"SubentZeroNoLine", {0, -1}, JumpTarget::Kind::SelectLine, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every line of a file named by ReportWordsOfLine leads back to itself through the report's
+// reading and jump, also where two subentries share a number and before the first subentry.
+TEST(ReportWordsTest, EveryLineLeadsBackToItself) {
+  std::vector<TSubent> structure = TwoSubentries();
+  for (int n = 2; n <= 16; ++n) {
+    const ReportWords words = ReportWordsOfLine(structure, n);
+    const std::vector<std::string> report = {"ERROR message col 3   " + words.subent + " " + std::to_string(words.line)};
+    const JumpTarget target = ReportJumpTarget(structure, 16, ReadReportPlace(report, 0));
+    EXPECT_EQ(target.kind, JumpTarget::Kind::SelectLine) << n;
+    EXPECT_EQ(target.line, n) << report[0];
+  }
+  structure[1].Number = "12345001";  // the second subentry repeats the first one's number
+  EXPECT_EQ(ReportWordsOfLine(structure, 11).subent, "12345001");
+  EXPECT_EQ(ReportWordsOfLine(structure, 11).line, 10);
+  EXPECT_EQ(ReportJumpTarget(structure, 16, {1, 10}).line, 11);
+  const ReportWords first = ReportWordsOfLine(structure, 1);
+  EXPECT_EQ(first.subent, "00000000");
+  EXPECT_EQ(ReportJumpTarget(structure, 16, ReadReportPlace({"E x col 1 " + first.subent + " 1"}, 0)).line, 1);
+}
+
 TEST(GridJumpTest, LineCell) {
   EXPECT_EQ(ReadGridLine(" 42 "), 42);
   EXPECT_EQ(ReadGridLine(""), -1);

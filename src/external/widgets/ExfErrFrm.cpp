@@ -165,7 +165,13 @@ bool TErrFrm::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+std::string TErrFrm::ClickedReportLine() const {
+  if (clickedIndex_ < 0 || clickedIndex_ >= static_cast<int>(reportLines_.size())) return {};
+  return reportLines_[static_cast<std::size_t>(clickedIndex_)];
+}
+
 void TErrFrm::ErrMemClick() {
+  clickedIndex_ = ReportPlaceIndex(reportLines_, text_->textCursor().blockNumber());
   const ReportPlace place = ReadReportPlace(reportLines_, text_->textCursor().blockNumber());
   clickedSubent_ = place.subent;
   clickedLine_ = place.line;

@@ -47,6 +47,8 @@ class TErrFrm : public QWidget {
   int ClickedSubent() const { return clickedSubent_; }
   int ClickedLine() const { return clickedLine_; }
   int ClickedGridLine() const { return clickedGridLine_; }
+  // The text of the report line the last click read its place from ("" when none).
+  std::string ClickedReportLine() const;
 
  signals:
   // A line of the TRUV report was clicked; ClickedSubent and ClickedLine tell what it names.
@@ -76,6 +78,7 @@ class TErrFrm : public QWidget {
   int clickedSubent_ = -1;
   int clickedLine_ = -1;
   int clickedGridLine_ = -1;
+  int clickedIndex_ = -1;
 };
 
 }  // namespace quillet

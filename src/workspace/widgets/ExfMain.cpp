@@ -1,5 +1,7 @@
 #include "workspace/widgets/ExfMain.h"
 
+#include "checker/diagnostics.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -133,6 +135,7 @@ TMainFrm::TMainFrm(TSettings settings, ProgramPaths paths, TDtMd* dataModule, QW
       keywordCodes_(KnownKeywordCodes()),
       recent_(settings_.RecentFiles) {
   setObjectName(QStringLiteral("MainFrm"));
+  checker_ = std::make_unique<Checker>(dataModule_ != nullptr && dataModule_->Connected() ? dataModule_->Store() : nullptr);
   setWindowTitle(QStringLiteral("Nuclear data compilation into database EXFOR 2.4"));
 
   CreateActions();

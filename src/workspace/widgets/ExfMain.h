@@ -43,6 +43,7 @@ class QTreeWidgetItem;
 
 namespace quillet {
 
+class Checker;
 class TDtMd;
 class TPageEditor;
 class TColumnRuler;
@@ -113,6 +114,9 @@ class TMainFrm : public QMainWindow {
   // The outside programs are started through the system, or through another runner (tests).
   void SetProcessRunner(ProcessRunner& runner) { runner_ = &runner; }
   TErrFrm* ErrorPanel() const { return errFrm_; }
+  // The built-in checker: the pages check themselves with it, and "Check..." when TRUV is not
+  // installed.
+  const Checker& BuiltInChecker() const { return *checker_; }
   // Selects line n of the active page whole and brings it into view.
   void SelectWholeLine(int n);
 
@@ -236,6 +240,10 @@ class TMainFrm : public QMainWindow {
   static void KeepPainting();
   // Carries out a jump from the error panel.
   void JumpTo(const JumpTarget& target);
+  // "Check..." without TRUV: the built-in checker writes the ".err" report, shown as TRUV's.
+  void BuiltInCheck(const std::string& file);
+  // Selects the word at a column of a line (a mark's place) and brings it into view.
+  void SelectAtColumn(int line, int column);
   // Runs a dialog's edit on the active page as one undo step and parses the page again.
   void WriteActivePage(const std::function<void(EditorLines&)>& edit);
 
@@ -337,6 +345,9 @@ class TMainFrm : public QMainWindow {
   std::vector<QLabel*> panels_;
   TColumnRuler* ruler_ = nullptr;
   TErrFrm* errFrm_ = nullptr;
+  std::unique_ptr<Checker> checker_;
+  // The panel shows the built-in checker's report: its lines name a column too.
+  bool builtInReport_ = false;
   QWidget* errorSplitter_ = nullptr;
   ProcessRunner* runner_ = &SystemProcessRunner();
   QGroupBox* treeBox_ = nullptr;

@@ -22,7 +22,9 @@
 #include "workspace/widgets/ExfDicPanel.h"
 #include "workspace/widgets/ExfMain.h"
 #include "external/widgets/ExfErrFrm.h"
+#include "workspace/widgets/PageCheck.h"
 #include "workspace/widgets/PageEditor.h"
+#include "workspace/widgets/PageHighlighter.h"
 
 namespace quillet {
 
@@ -98,6 +100,9 @@ bool TMainFrm::OpenInPage(const std::string& path, FileKind) {
   // Opening completes missing end records: the file may change here.
   CompleteStructure(*editor, ParseStructure(editor->Snapshot(), keywordCodes_));
   ParseActive();
+  // Colours, and marks of the built-in checker: the whole page once, then the edited subentry.
+  auto* highlighter = new TPageHighlighter(editor);
+  (new TPageCheck(editor, highlighter, checker_.get()))->CheckWholePage();
   changeHandling_ = true;
   return true;
 }

@@ -1,6 +1,7 @@
 // The processing commands of the main window: the outside programs (TRUV, the transmission
 // checker, the ordering program, the Tavex converter and viewer) with the error panel, and the data
-// sort and equal-abscissa dialogs. What each run decides lives in external/ and datachecks/; here
+// sort and equal-abscissa dialogs. Without TRUV, "Check..." runs the built-in checker (checker/),
+// which writes the same ".err" report. What each run decides lives in external/ and datachecks/; here
 // the window starts it, waits with the busy cursor while repainting, and shows the result.
 #include <QAction>
 #include <QApplication>
@@ -8,10 +9,13 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "checker/check_report.h"
+#include "checker/page_check.h"
 #include "core/widgets/QtPath.h"
 #include "core/widgets/QtText.h"
 #include "core/windows1251.h"
 #include "datachecks/widgets/ExfChckDgt.h"
+#include "dictionary/data_module.h"
 #include "datachecks/widgets/ExfSrt.h"
 #include "external/program_commands.h"
 #include "external/program_runs.h"
@@ -58,6 +62,10 @@ void TMainFrm::KeepPainting() { QApplication::processEvents(QEventLoop::ExcludeU
 void TMainFrm::prcCheckExecute() {
   if (ActiveEditor() == nullptr || !AskSaveBeforeProcessing()) return;
   const std::string file = ActivePath();
+  if (!TruvInstalled(paths_)) {
+    BuiltInCheck(file);
+    return;
+  }
   if (NameTooLong(file, kTruvNameLimit)) {
     prompter_->ErrorDialog(std::string(kNameTooLong));
     return;
@@ -72,6 +80,25 @@ void TMainFrm::prcCheckExecute() {
     return;
   }
   errFrm_->ShowTruvReport(PathToQt(file), report.lines);
+  builtInReport_ = false;
+  errFrm_->show();
+}
+
+void TMainFrm::BuiltInCheck(const std::string& file) {
+  std::string error;
+  {
+    BusyCursor busy;
+    const bool codes = dataModule_ != nullptr && dataModule_->Connected();
+    error = WriteCheckReport(*checker_, keywordCodes_, codes, file, *fileSystem_);
+  }
+  TextReport report;
+  if (error.empty()) report = ReadTruvReport(file);
+  if (!error.empty() || !report.error.empty()) {
+    prompter_->ErrorDialog(error.empty() ? report.error : error);
+    return;
+  }
+  errFrm_->ShowTruvReport(PathToQt(file), report.lines);
+  builtInReport_ = true;
   errFrm_->show();
 }
 
@@ -214,7 +241,25 @@ void TMainFrm::ErrFrmErrMemClick() {
   if (editor == nullptr) return;
   const ReportPlace place{errFrm_->ClickedSubent(), errFrm_->ClickedLine()};
   if (place.subent > 0 && place.line > 0) ReparseAndRefresh();
-  JumpTo(ReportJumpTarget(Structure(), editor->LineCount(), place));
+  const JumpTarget target = ReportJumpTarget(Structure(), editor->LineCount(), place);
+  // The built-in checker's lines name the column as well: the word there is selected.
+  const int column = builtInReport_ ? ReadReportColumn(errFrm_->ClickedReportLine()) : 0;
+  if (target.kind == JumpTarget::Kind::SelectLine && column > 0)
+    SelectAtColumn(target.line, column);
+  else
+    JumpTo(target);
+}
+
+void TMainFrm::SelectAtColumn(int line, int column) {
+  TPageEditor* editor = ActiveEditor();
+  if (editor == nullptr || line < 1 || line > editor->LineCount()) return;
+  const MarkPlace place = MarkExtent(editor->Line(line), column);
+  const QTextBlock block = editor->document()->findBlockByNumber(line - 1);
+  QTextCursor cursor(block);
+  cursor.setPosition(block.position() + ColumnToIndex(block.text(), place.column));
+  cursor.setPosition(block.position() + ColumnToIndex(block.text(), place.column + place.length), QTextCursor::KeepAnchor);
+  editor->setTextCursor(cursor);
+  editor->ensureCursorVisible();
 }
 
 void TMainFrm::ErrFrmXGrdMouseDown() {

@@ -149,6 +149,18 @@ MemoryLines TPageEditor::Snapshot() const {
   return MemoryLines(std::vector<std::string>(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(std::min(count, lines_.size()))));
 }
 
+const std::vector<std::string>& TPageEditor::CurrentLines() const {
+  if (CacheStale()) ReadAllLines();
+  return lines_;
+}
+
+int TPageEditor::FirstVisibleLine() const { return firstVisibleBlock().blockNumber() + 1; }
+
+int TPageEditor::VisibleLineCount() const {
+  const int height = std::max(fontMetrics().lineSpacing(), 1);
+  return viewport()->height() / height + 1;
+}
+
 std::string TPageEditor::Line(int n) const { return ExpandTabs(RawLine(n)); }
 
 void TPageEditor::ReplaceLine(int n, const std::string& text) {

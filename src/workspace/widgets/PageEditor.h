@@ -47,6 +47,13 @@ class TPageEditor : public QPlainTextEdit, public EditorLines {
   // The line cache as it stands: one entry per block of the document, the final empty line
   // included. Tests compare it with the document.
   const std::vector<std::string>& CachedLines() const { return lines_; }
+  // The line cache brought up to date first: every line as Snapshot has it, without a copy, and
+  // the final empty line as well. Valid until the next edit.
+  const std::vector<std::string>& CurrentLines() const;
+
+  // The first line (1-based) shown at the top of the page, and how many lines the page shows.
+  int FirstVisibleLine() const;
+  int VisibleLineCount() const;
 
   // Inserts text at the caret; line breaks in it make new lines.
   void InsertAtCaret(const std::string& text);

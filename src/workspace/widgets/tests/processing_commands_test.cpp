@@ -189,9 +189,41 @@ class ProcessingCommandsTest : public QObject {
     QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
   }
 
+  void checkWithoutTruvRunsTheBuiltInCheckerAndJumpsToLineAndColumn() {
+    auto w = NewWindow();
+    const QString file = OpenFixture(*w, "own check.exf");
+    // A value that is no number, on line 18.
+    w->ReplaceLine(18, "       10.0        5.X        30.");
+    QVERIFY(w->SaveActive());
+    w->Action("prcCheck")->trigger();
+    QVERIFY(Messages().empty());
+    QVERIFY(QFile::exists(file + ".err"));
+    auto* panel = Child<TErrFrm>(w.get(), "ErrFrm");
+    QVERIFY(panel->isVisible());
+    QCOMPARE(Child<QStackedWidget>(panel, "PgCntrl")->currentIndex(), 1);
+    auto* text = Child<QPlainTextEdit>(panel, "ErrMem");
+    const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.front(), "EXFOR check of " + file);
+    int fault = -1;
+    for (int i = 0; i < lines.size(); ++i)
+      if (lines[i].contains(QStringLiteral("\"5.X\"")) && lines[i].startsWith(QStringLiteral("ERROR"))) fault = i;
+    QVERIFY2(fault > 0, qPrintable(text->toPlainText()));
+    QVERIFY(lines.last().startsWith(QStringLiteral("WARNINGS:")));
+
+    // A click on it selects the value on line 18 of the page.
+    text->verticalScrollBar()->setValue(fault);
+    const QTextCursor at(text->document()->findBlockByNumber(fault));
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, text->cursorRect(at).center() + QPoint(2, 0));
+    QCOMPARE(Selected(*w), QStringLiteral("5.X"));
+    QCOMPARE(w->ActiveEditor()->GetCaret().line, 18);
+  }
+
   void checkFailures() {
     auto w = NewWindow();
     OpenFixture(*w, "f.exf");
+    // TRUV is there but cannot be started.
+    quillet::testing::WriteFile(program_ + "/ZTRUV/rtruv_win.bat", "not a program");
+    QFile::setPermissions(program_ + "/ZTRUV/rtruv_win.bat", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     w->Action("prcCheck")->trigger();
     WriteScript(program_ + "/ZTRUV/rtruv_win.bat", "exit 0");
     QFile::remove(work_ + "/f.exf.err");
