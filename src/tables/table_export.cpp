@@ -4,6 +4,7 @@
 #include "core/records.h"
 #include "core/text_file.h"
 #include "tables/cell_value.h"
+#include "tables/precision.h"
 
 namespace quillet {
 
@@ -79,7 +80,9 @@ bool ExportTable(const TDataSheet& sheet, const ExportOptions& options, FileSyst
       break;
   }
   if (error.empty()) return true;
-  prompter.ErrorDialog(kFileSavingError);
+  // A writer that is not installed says so; any other failure is a failed save.
+  const bool missing = error == ApplicationMissing(TableFileFormat::Word) || error == ApplicationMissing(TableFileFormat::Excel);
+  prompter.ErrorDialog(missing ? error : kFileSavingError);
   return false;
 }
 

@@ -44,8 +44,9 @@ std::vector<std::string> ExportTextLines(const TDataSheet& sheet, bool exforRule
 CellBlock SheetCells(const TDataSheet& sheet);
 
 // Writes the export after OK. An existing file is replaced only when the user answers Yes to
-// "File ... exists. Replase it?"; a write that fails shows "File Saving Error". True when the file
-// was written.
+// "File ... exists. Replase it?"; a write that fails shows "File Saving Error" (a document or
+// workbook writer that is not installed gives its own "... is not set on this computer" text).
+// True when the file was written.
 bool ExportTable(const TDataSheet& sheet, const ExportOptions& options, FileSystem& fileSystem, OfficeFiles& office,
                  Prompter& prompter);
 

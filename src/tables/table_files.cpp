@@ -1,4 +1,5 @@
 #include "tables/table_files.h"
+#include <string>
 
 #include <algorithm>
 #include <cctype>
@@ -62,6 +63,11 @@ std::string PageDoesNotExist(std::string_view sheet) { return "Page " + std::str
 
 std::string FileExistsReplace(std::string_view fileName) {
   return "File " + std::string(fileName) + " exists. Replase it?";
+}
+
+std::string DroppedCellsMessage(int dropped) {
+  return "A data table has at most 18 columns: " + std::to_string(dropped) +
+         (dropped == 1 ? " value right of column 18 was" : " values right of column 18 were") + " not taken";
 }
 
 std::string ApplicationMissing(TableFileFormat format) {

@@ -13,7 +13,6 @@ enum class TableFileFormat { Text = 0, Word = 1, Excel = 2 };
 inline constexpr const char* kExportNameMissing = "Name of exported file is not determined";
 inline constexpr const char* kSheetNameMissing = "Name of EXCEL sheet is not determined";
 inline constexpr const char* kFileSavingError = "File Saving Error";
-inline constexpr const char* kDataTableEmpty = "Data Table is empty";
 inline constexpr const char* kDefaultExportSheet = "Sheet 1";
 inline constexpr const char* kProposedExportName = "Table";
 
@@ -31,6 +30,8 @@ bool NamesSpreadsheet(std::string_view fileName);
 std::string FileDoesNotExist(std::string_view fileName);  // "File " + name + " does not exist"
 std::string PageDoesNotExist(std::string_view sheet);     // "Page " + sheet + " does not exist"
 std::string FileExistsReplace(std::string_view fileName);  // "File " + name + " exists. Replase it?"
+// After an import or paste that met values right of column 18, the last column a table can have.
+std::string DroppedCellsMessage(int dropped);
 // "WORD is not set on this computer. Import is impossible." and the EXCEL one.
 std::string ApplicationMissing(TableFileFormat format);
 

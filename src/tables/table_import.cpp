@@ -18,19 +18,8 @@ bool FileExists(const std::string& path) {
 // Whether a document or workbook was read; otherwise the user has been told why.
 bool ReadSucceeded(OfficeReadStatus status, const std::string& error, const ImportOptions& options,
                    Prompter& prompter) {
-  switch (status) {
-    case OfficeReadStatus::Ok:
-      return true;
-    case OfficeReadStatus::ReaderMissing:
-      prompter.ErrorDialog(ApplicationMissing(options.format));
-      return false;
-    case OfficeReadStatus::NoSuchSheet:
-      prompter.ErrorDialog(PageDoesNotExist(options.sheetName));
-      return false;
-    case OfficeReadStatus::Unreadable:
-      break;
-  }
-  prompter.ErrorDialog(error.empty() ? FileDoesNotExist(options.fileName) : error);
+  if (status == OfficeReadStatus::Ok) return true;
+  prompter.ErrorDialog(ReadFailureMessage(status, error, options.format, options.fileName, options.sheetName));
   return false;
 }
 
@@ -111,6 +100,20 @@ void PutCells(const SourceContent& source, const ImportOptions& options, CellPos
 }
 
 }  // namespace
+
+std::string ReadFailureMessage(OfficeReadStatus status, const std::string& error, TableFileFormat format,
+                               const std::string& fileName, const std::string& sheetName) {
+  switch (status) {
+    case OfficeReadStatus::ReaderMissing:
+      return ApplicationMissing(format);
+    case OfficeReadStatus::NoSuchSheet:
+      return PageDoesNotExist(sheetName);
+    case OfficeReadStatus::Ok:
+    case OfficeReadStatus::Unreadable:
+      break;
+  }
+  return error.empty() ? FileDoesNotExist(fileName) : error;
+}
 
 SpanRange TakenRange(const SourceSpan& span, int size) {
   SpanRange range;

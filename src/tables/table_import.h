@@ -79,6 +79,11 @@ struct ImportResult {
 ImportResult ImportTable(TableEditor& editor, const ImportOptions& options, OfficeFiles& office, Corrector& corrector,
                          Prompter& prompter);
 
+// The message for a document or workbook that was not read (status other than Ok): the reader
+// is not installed, the sheet is missing, or the reader's reason.
+std::string ReadFailureMessage(OfficeReadStatus status, const std::string& error, TableFileFormat format,
+                               const std::string& fileName, const std::string& sheetName);
+
 // The lines of a text: a line ends at a carriage return, a line feed, or both; a line end at the
 // very end of the text does not start another line.
 std::vector<std::string> SplitTextLines(std::string_view text);
