@@ -44,6 +44,7 @@ TExprtDlg::TExprtDlg(const TableFileServices& services, QWidget* parent) : QDial
   TxtRdBtn = NewRadio(formatLayout, QStringLiteral("Text"), "TxtRdBtn");
   WrdRdBtn = NewRadio(formatLayout, QStringLiteral("WORD"), "WrdRdBtn");
   XlsRdBtn = NewRadio(formatLayout, QStringLiteral("EXCEL"), "XlsRdBtn");
+  formatLayout->addStretch();
   TxtRdBtn->setChecked(true);
   fileLayout->addWidget(format, 0, 0, 1, 3);
   fileLayout->addWidget(new QLabel(QStringLiteral("File Name")), 1, 0);

@@ -92,6 +92,7 @@ TImpDlg::TImpDlg(const TableFileServices& services, bool sheetEmpty, QWidget* pa
   TxtRdBtn = NewRadio(formatLayout, QStringLiteral("Text"), "TxtRdBtn");
   WrdRdBtn = NewRadio(formatLayout, QStringLiteral("WORD"), "WrdRdBtn");
   XlsRdBtn = NewRadio(formatLayout, QStringLiteral("EXCEL"), "XlsRdBtn");
+  formatLayout->addStretch();
   TxtRdBtn->setChecked(true);
   fileLayout->addWidget(format, 0, 0, 1, 4);
   fileLayout->addWidget(new QLabel(QStringLiteral("File Name")), 1, 0);
@@ -214,7 +215,6 @@ void TImpDlg::Update() {
   const bool chosen = !FlNmEdt->text().isEmpty();
   OKBtn->setEnabled(chosen);
   PrvBtn->setEnabled(chosen);
-  adjustSize();
 }
 
 void TImpDlg::BrowseBtnClick() {

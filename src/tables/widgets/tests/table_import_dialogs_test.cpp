@@ -20,6 +20,7 @@
 #include <filesystem>
 
 #include "core/memory_lines.h"
+#include "core/records.h"
 #include "core/prompter.h"
 #include "core/settings.h"
 #include "core/structure.h"
