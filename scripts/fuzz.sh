@@ -20,7 +20,8 @@ cmake --preset fuzz
 cmake --build --preset fuzz -j "$(nproc)"
 
 status=0
-for harness in structure_completion_fuzz keyword_format_fuzz archive_reader_fuzz truv_report_fuzz checker_report_fuzz; do
+for harness in structure_completion_fuzz keyword_format_fuzz archive_reader_fuzz truv_report_fuzz checker_report_fuzz \
+    office_package_fuzz office_xml_fuzz doc_reader_fuzz xls_reader_fuzz office_round_trip_fuzz; do
   if [ -n "${QUILLET_FUZZ_SECONDS:-}" ]; then
     corpus="build/fuzz/corpus/$harness"
   else
@@ -35,6 +36,11 @@ for harness in structure_completion_fuzz keyword_format_fuzz archive_reader_fuzz
       archive_reader_fuzz) runs=90000 ;;
       truv_report_fuzz) runs=200000 ;;
       checker_report_fuzz) runs=200000 ;;
+      office_package_fuzz) runs=100000 ;;
+      office_xml_fuzz) runs=40000 ;;
+      doc_reader_fuzz) runs=300000 ;;
+      xls_reader_fuzz) runs=60000 ;;
+      office_round_trip_fuzz) runs=8000 ;;
     esac
     limit=(-runs="${QUILLET_FUZZ_RUNS:-$runs}" -seed=1)
   fi
@@ -44,10 +50,18 @@ for harness in structure_completion_fuzz keyword_format_fuzz archive_reader_fuzz
   case "$harness" in
     structure_completion_fuzz) [ -d "$shared/exfor/entries" ] && seeds+=("$shared/exfor/entries") ;;
     archive_reader_fuzz) [ -d "$shared/exfor/dictionaries/archive-9129" ] && seeds+=("$shared/exfor/dictionaries/archive-9129") ;;
-    truv_report_fuzz | checker_report_fuzz) seeds+=("fuzz/seeds/${harness%_fuzz}") ;;
+    truv_report_fuzz | checker_report_fuzz | office_xml_fuzz | doc_reader_fuzz | office_round_trip_fuzz)
+      seeds+=("fuzz/seeds/${harness%_fuzz}") ;;
+    # The workbooks and documents that LibreOffice made for the unit tests.
+    office_package_fuzz | xls_reader_fuzz) seeds+=("src/tables/tests/office") ;;
+  esac
+  # Zip packages and legacy workbooks are larger than the texts the other harnesses read.
+  max_len=4096
+  case "$harness" in
+    office_package_fuzz | office_xml_fuzz | xls_reader_fuzz) max_len=16384 ;;
   esac
   log="$findings/last-run.log"
-  if "build/fuzz/fuzz/$harness" "${limit[@]}" -max_len=4096 -timeout=30 -print_final_stats=1 \
+  if "build/fuzz/fuzz/$harness" "${limit[@]}" -max_len="$max_len" -timeout=30 -print_final_stats=1 \
       -artifact_prefix="$findings/" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
     echo "$harness: $runs executions $what, no finding"

@@ -9,8 +9,11 @@
 // SystemOfficeFiles() is the real one.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "core/file_system.h"
 
 namespace quillet {
 
@@ -40,7 +43,9 @@ class OfficeFiles {
   virtual OfficeReadStatus SheetNames(const std::string& path, std::vector<std::string>& names,
                                       std::string& error) = 0;
   // The used range of one sheet, from its first used row and column on, as the texts of the cells'
-  // values (a number as the shortest text that reads back as the same number, a text as written).
+  // values (a text as written; a number as its number format shows it when that text reads back
+  // as the same number, else as the shortest text that does: see sheet_numbers.h). A row ends
+  // with its last value.
   virtual OfficeReadStatus ReadSheet(const std::string& path, const std::string& sheet,
                                      CellBlock& cells, std::string& error) = 0;
   virtual OfficeReadStatus ReadDocument(const std::string& path, DocumentContent& content,
@@ -58,5 +63,11 @@ class OfficeFiles {
 
 // The readers and writers of this computer.
 OfficeFiles& SystemOfficeFiles();
+
+// The same readers and writers with the files written through fs (ReplaceFile: a new file is
+// renamed over the old one, which stays as it was when a write fails) and legacy .doc files read
+// by docReader (looked up on PATH when it holds no "/"): the seam for a full disk or a missing
+// reader in tests.
+std::unique_ptr<OfficeFiles> MakeOfficeFiles(FileSystem& fs, std::string docReader);
 
 }  // namespace quillet

@@ -1,0 +1,92 @@
+#include "tables/office_xml.h"
+
+#include <expat.h>
+
+#include <algorithm>
+#include <memory>
+#include <type_traits>
+
+namespace quillet {
+
+namespace {
+
+constexpr char kSeparator = '|';
+
+std::pair<std::string_view, std::string_view> Split(const char* name) {
+  const std::string_view full(name);
+  const auto bar = full.rfind(kSeparator);
+  if (bar == std::string_view::npos) return {{}, full};
+  return {full.substr(0, bar), full.substr(bar + 1)};
+}
+
+struct Context {
+  OfficeXmlHandler* handler;
+  XML_Parser parser;
+};
+
+void OnStart(void* data, const XML_Char* name, const XML_Char** attributes) {
+  auto* context = static_cast<Context*>(data);
+  const auto [uri, local] = Split(name);
+  context->handler->Start(uri, local, attributes);
+}
+
+void OnEnd(void* data, const XML_Char* name) {
+  auto* context = static_cast<Context*>(data);
+  const auto [uri, local] = Split(name);
+  context->handler->End(uri, local);
+}
+
+void OnText(void* data, const XML_Char* text, int length) {
+  static_cast<Context*>(data)->handler->Text(std::string_view(text, static_cast<std::size_t>(length)));
+}
+
+// Entities declared by the part itself are refused: no OOXML part needs them.
+void OnEntityDeclaration(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*, const XML_Char*,
+                         const XML_Char*, const XML_Char*) {
+  XML_StopParser(static_cast<Context*>(data)->parser, XML_FALSE);
+}
+
+struct ParserFree {
+  void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
+};
+
+}  // namespace
+
+std::string ParseOfficeXml(std::string_view xml, OfficeXmlHandler& handler) {
+  std::unique_ptr<std::remove_pointer_t<XML_Parser>, ParserFree> parser(XML_ParserCreateNS("UTF-8", kSeparator));
+  if (!parser) return "out of memory";
+  Context context{&handler, parser.get()};
+  XML_SetUserData(parser.get(), &context);
+  XML_SetElementHandler(parser.get(), OnStart, OnEnd);
+  XML_SetCharacterDataHandler(parser.get(), OnText);
+  XML_SetEntityDeclHandler(parser.get(), OnEntityDeclaration);
+  XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
+  // Parsed in pieces, since the length argument is an int.
+  constexpr std::size_t kPiece = 1 << 24;
+  std::size_t offset = 0;
+  do {
+    const std::size_t length = std::min(kPiece, xml.size() - offset);
+    const bool last = offset + length == xml.size();
+    if (XML_Parse(parser.get(), xml.data() + offset, static_cast<int>(length), last ? XML_TRUE : XML_FALSE) !=
+        XML_STATUS_OK) {
+      const XML_Error code = XML_GetErrorCode(parser.get());
+      const std::string reason =
+          code == XML_ERROR_ABORTED ? "declares entities" : XML_ErrorString(code);
+      return reason + " at line " + std::to_string(XML_GetCurrentLineNumber(parser.get()));
+    }
+    offset += length;
+  } while (offset < xml.size());
+  return {};
+}
+
+const char* OfficeAttribute(const char** attributes, std::string_view local, std::string_view uriPart) {
+  for (const char** a = attributes; a != nullptr && *a != nullptr; a += 2) {
+    const auto [uri, name] = Split(a[0]);
+    if (name != local) continue;
+    if (!uriPart.empty() && uri.find(uriPart) == std::string_view::npos) continue;
+    return a[1];
+  }
+  return nullptr;
+}
+
+}  // namespace quillet
