@@ -38,6 +38,9 @@ class TableEditor {
   ColumnRules Rules{};
   bool RulesSetUp = false;
 
+  // The row after the last row of the last paste; the paste dialog proposes it as its start row.
+  int PasteStartRow = kFirstDataRow;
+
  private:
   TDataSheet sheet_;
   std::optional<TDataSheet> undo_;

@@ -22,7 +22,12 @@
 #include "core/widgets/QtText.h"
 #include "help/help_topics.h"
 #include "help/widgets/ExfHelp.h"
+#include "core/file_system.h"
+#include "tables/no_office_files.h"
 #include "tables/precision.h"
+#include "tables/table_export.h"
+#include "tables/table_import.h"
+#include "tables/table_paste.h"
 #include "tables/sheet_clipboard.h"
 #include "tables/sheet_operations.h"
 #include "tables/value_checks.h"
@@ -30,6 +35,9 @@
 #include "tables/widgets/ColTtlDlg.h"
 #include "tables/widgets/CrctDlg.h"
 #include "tables/widgets/DataSheetModel.h"
+#include "tables/widgets/ExfExprtTbl.h"
+#include "tables/widgets/ExfImp.h"
+#include "tables/widgets/ExfPaste.h"
 #include "tables/widgets/ExfPresz.h"
 #include "tables/widgets/SheetView.h"
 #include "tables/widgets/TblCntDlg.h"
@@ -78,10 +86,11 @@ TDtDlg::TDtDlg(TDataSheet sheet, DataTableServices services, QWidget* parent)
   auto addTo = [](QGridLayout* grid, QPushButton* button, int index) {
     grid->addWidget(button, index / 2, index % 2);
   };
-  QPushButton* import = NewButton(nullptr, QStringLiteral("Import"), "ImpBtn", nullptr,
+  QPushButton* import = NewButton(nullptr, QStringLiteral("Import"), "ImpBtn", &TDtDlg::ImpBtnClick,
                                   QStringLiteral("Data import from external file"));
-  QPushButton* paste =
-      NewButton(nullptr, QStringLiteral("Paste"), "PasteBtn", nullptr, QStringLiteral("Data paste from a clipboard"));
+  QPushButton* paste = NewButton(nullptr, QStringLiteral("Paste"), "PasteBtn", &TDtDlg::PasteBtnClick,
+                                 QStringLiteral("Data paste from a clipboard"));
+  PasteBtn = paste;
   QPushButton* clear =
       NewButton(nullptr, QStringLiteral("Clear All"), "ClearBtn", &TDtDlg::ClearBtnClick, QStringLiteral("Clear data table"));
   QPushButton* sort =
@@ -91,8 +100,10 @@ TDtDlg::TDtDlg(TDataSheet sheet, DataTableServices services, QWidget* parent)
       NewButton(nullptr, QStringLiteral("Check"), "CheckBtn", &TDtDlg::CheckBtnClick, QStringLiteral("Data validation"));
   int index = 0;
   for (QPushButton* button : {import, paste, clear, sort, chart, check}) addTo(dataGrid, button, index++);
-  // Import, paste and the chart come with their own work; sorting is the caller's.
-  for (QPushButton* button : {import, paste, chart}) button->setEnabled(false);
+  // The chart comes with its own work; sorting is the caller's.
+  chart->setEnabled(false);
+  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TDtDlg::ClipboardChanged);
+  ClipboardChanged();
   sort->setEnabled(static_cast<bool>(services_.sortRows));
   panel->addWidget(data);
 
@@ -138,7 +149,8 @@ TDtDlg::TDtDlg(TDataSheet sheet, DataTableServices services, QWidget* parent)
   auto* tableGrid = new QGridLayout;
   delete table->layout();
   table->setLayout(tableGrid);
-  QPushButton* exportTable = NewButton(nullptr, QStringLiteral("Export Data Table"), "ExportBtn", nullptr);
+  QPushButton* exportTable =
+      NewButton(nullptr, QStringLiteral("Export Data Table"), "ExportBtn", &TDtDlg::ExportBtnClick);
   index = 0;
   for (QPushButton* button :
        {NewButton(nullptr, QStringLiteral("Prescision for Table"), "TblPrecBtn", &TDtDlg::TblPrecBtnClick),
@@ -148,8 +160,6 @@ TDtDlg::TDtDlg(TDataSheet sheet, DataTableServices services, QWidget* parent)
         NewButton(nullptr, QStringLiteral("Cancel"), "CancelBtn", &TDtDlg::reject,
                   QStringLiteral("Close window without adding"))})
     addTo(tableGrid, button, index++);
-  // Export comes with its own work.
-  exportTable->setEnabled(false);
   panel->addWidget(table);
 
   SaveGrpBx = NewGroup(QStringLiteral("Save Options"), "SaveGrpBx");
@@ -297,6 +307,53 @@ std::optional<ColumnTitle> TDtDlg::AskColumnTitle(TitleForm form) {
                              *services_.dataModule, *services_.prompter, this);
   }
   return std::nullopt;
+}
+
+TableFileServices TDtDlg::FileServices() {
+  static NoOfficeFiles none;
+  TableFileServices files;
+  files.office = services_.officeFiles != nullptr ? services_.officeFiles : &none;
+  files.fileSystem = services_.fileSystem != nullptr ? services_.fileSystem : &RealFileSystem();
+  files.settings = services_.settings;
+  files.prompter = services_.prompter;
+  files.chooseFile = services_.chooseFile;
+  files.openFile = services_.openFile;
+  return files;
+}
+
+void TDtDlg::ClipboardChanged() { PasteBtn->setEnabled(!QApplication::clipboard()->text().isEmpty()); }
+
+void TDtDlg::TellDropped(int dropped) {
+  if (dropped > 0) services_.prompter->InformDialog(DroppedCellsMessage(dropped));
+}
+
+void TDtDlg::ImpBtnClick() {
+  const TableFileServices files = FileServices();
+  TImpDlg dialog(files, editor_.Sheet().Empty(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  TDialogCorrector corrector(editor_.Rules, *services_.prompter, this);
+  const ImportResult result = ImportTable(editor_, dialog.Options(), *files.office, corrector, *services_.prompter);
+  Refresh();
+  TellDropped(result.droppedCells);
+}
+
+void TDtDlg::PasteBtnClick() {
+  if (QApplication::clipboard()->text().isEmpty()) return;
+  TPasteDlg dialog(editor_.Sheet().Empty(), ProposedPasteRow(editor_), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const QString text = QApplication::clipboard()->text();
+  TDialogCorrector corrector(editor_.Rules, *services_.prompter, this);
+  const int dropped = PasteTable(editor_, FromQt(text), dialog.Options(), corrector, *services_.prompter);
+  Refresh();
+  TellDropped(dropped);
+}
+
+void TDtDlg::ExportBtnClick() {
+  if (!CanExport(editor_.Sheet(), *services_.prompter)) return;
+  const TableFileServices files = FileServices();
+  TExprtDlg dialog(files, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  ExportTable(editor_.Sheet(), dialog.Options(), *files.fileSystem, *files.office, *services_.prompter);
 }
 
 void TDtDlg::ClearBtnClick() {

@@ -7,6 +7,10 @@
 // Table, Add Data Table, Cancel), "Save Options" (the DATA command's target choice) and the two
 // help buttons. The sheet's context menu has "Copy Selection" and "Paste Selection".
 //
+// "Import", "Paste" and "Export Data Table" open their dialogs (ExfImp.h, ExfPaste.h,
+// ExfExprtTbl.h) and run the import, paste and export logic of tables/ with the editor's
+// correction dialog; "Paste" is enabled only while the clipboard holds text.
+//
 // Every button calls the sheet operations of tables/ (their preconditions and messages, the undo
 // copy, the modified flag); the window only reads its dialogs and shows the sheet again. "Add Data
 // Table" accepts only with a data row; Cancel, the close box and Escape ask "Close without Data
@@ -28,6 +32,7 @@
 #include "tables/column_title.h"
 #include "tables/data_targets.h"
 #include "tables/table_editor.h"
+#include "tables/widgets/TableFiles.h"
 
 class QComboBox;
 class QGroupBox;
@@ -39,6 +44,8 @@ class QRadioButton;
 namespace quillet {
 
 class DataSheetModel;
+class FileSystem;
+class OfficeFiles;
 class Prompter;
 class TDtMd;
 class TSheetView;
@@ -58,6 +65,15 @@ struct DataTableServices {
   std::function<bool(std::vector<std::vector<std::string>>& rows, const std::vector<std::string>& headings,
                      QWidget* parent)>
       sortRows;
+  // The readers and writers of documents and workbooks of "Import" and "Export Data Table";
+  // without them those formats say that the application is not set on this computer.
+  OfficeFiles* officeFiles = nullptr;
+  // The file operations of a text export; the system's when not given.
+  FileSystem* fileSystem = nullptr;
+  // "Browse" and "Preview" of the import and export dialogs; Qt's file dialog and the desktop's
+  // applications when not given.
+  FileChooser chooseFile;
+  DesktopOpener openFile;
 };
 
 class TDtDlg : public QDialog {
@@ -93,6 +109,13 @@ class TDtDlg : public QDialog {
   QStringList Headings() const;
 
   // Buttons
+  void ImpBtnClick();
+  void PasteBtnClick();
+  void ExportBtnClick();
+  TableFileServices FileServices();
+  // Tells how many values right of column 18 an import or paste left out.
+  void TellDropped(int dropped);
+  void ClipboardChanged();
   void ClearBtnClick();
   void SortBtnClick();
   void CheckBtnClick();
@@ -127,6 +150,7 @@ class TDtDlg : public QDialog {
   QLabel* RowPnl = nullptr;
   QLabel* SbntLbl = nullptr;
   QPushButton* UndoBtn = nullptr;
+  QPushButton* PasteBtn = nullptr;
   QGroupBox* SaveGrpBx = nullptr;
   QRadioButton* CurRdBtn = nullptr;
   QRadioButton* SelRdBtn = nullptr;

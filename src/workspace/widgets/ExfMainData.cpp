@@ -9,6 +9,7 @@
 #include "dictionary/data_module.h"
 #include "tables/data_section.h"
 #include "tables/data_targets.h"
+#include "tables/office_files.h"
 #include "tables/widgets/DatRgmDlg.h"
 #include "tables/widgets/DatTbl.h"
 #include "workspace/widgets/ExfMain.h"
@@ -24,6 +25,7 @@ DataTableServices TMainFrm::DataServices() {
   services.savePrecisions = [this] {
     return SavePrecisionDefaults(settings_.GlobalPrecision, settings_.DefaultTablePrecision);
   };
+  services.officeFiles = &SystemOfficeFiles();
   services.sortRows = [](std::vector<std::vector<std::string>>& rows, const std::vector<std::string>& headings,
                          QWidget* parent) {
     TDtSrtDlg dialog(headings, parent);

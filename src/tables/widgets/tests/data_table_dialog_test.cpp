@@ -45,7 +45,9 @@ class DataTableDialogTest : public QObject {
   TSubent subent_;
   TDataSheet loaded_;
 
-  DataTableServices Services() { return {&prompter_, &settings_, module_.get(), [] { return std::string(); }, {}}; }
+  DataTableServices Services() {
+    return {&prompter_, &settings_, module_.get(), [] { return std::string(); }, {}, nullptr, nullptr, {}, {}};
+  }
 
   std::unique_ptr<TDtDlg> Open(const TDataSheet& sheet) {
     auto dialog = std::make_unique<TDtDlg>(sheet, Services());
@@ -118,9 +120,9 @@ class DataTableDialogTest : public QObject {
     QVERIFY(values->isRowHidden(0) && values->isRowHidden(1) && !values->isRowHidden(2));
     QVERIFY(!Child<QPushButton>(*dialog, "UndoBtn")->isEnabled());
     QVERIFY(!Child<QWidget>(*dialog, "SaveGrpBx")->isVisible());
-    // Import, paste, sort, chart and export come with their own work.
-    for (const char* name : {"ImpBtn", "PasteBtn", "SortBtn", "ChartBtn", "ExportBtn"})
-      QVERIFY(!Child<QPushButton>(*dialog, name)->isEnabled());
+    // Sort needs the owner's sort dialog and the chart comes with its own work.
+    for (const char* name : {"SortBtn", "ChartBtn"}) QVERIFY(!Child<QPushButton>(*dialog, name)->isEnabled());
+    for (const char* name : {"ImpBtn", "ExportBtn"}) QVERIFY(Child<QPushButton>(*dialog, name)->isEnabled());
     QCOMPARE(Child<QPushButton>(*dialog, "OKBtn")->toolTip(), QStringLiteral("Insert data table into EXFOR file"));
     Select(*dialog, 5, 3);
     QCOMPARE(StatusText(*dialog), QStringLiteral("Selected Column: 3 / Selected Row: 5"));
