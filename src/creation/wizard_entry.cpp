@@ -24,8 +24,8 @@ std::vector<std::string> WriteEntry(const WizardEntry& entry, const CalendarDate
   Append(out, WriteKeywordLines("AUTHOR", entry.author, space));
   Append(out, WriteKeywordLines("INSTITUTE", entry.institute, space));
   Append(out, WriteKeywordLines("REFERENCE", entry.reference, space));
-  for (std::size_t i = 0; i < kFirstSubentryKeywords.size(); ++i)
-    if (entry.firstKeywords[i]) Append(out, WriteKeywordLines(std::string(kFirstSubentryKeywords[i]), *entry.firstKeywords[i], space));
+  for (std::size_t i = 0; i < kWizardFirstKeywords.size(); ++i)
+    if (entry.firstKeywords[i]) Append(out, WriteKeywordLines(std::string(kWizardFirstKeywords[i]), *entry.firstKeywords[i], space));
   out.push_back(MakeHistoryCRecord(today));
   out.push_back(SectionWord(kEndBib));
   if (entry.commonOn)

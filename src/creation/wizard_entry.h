@@ -19,7 +19,7 @@
 namespace quillet {
 
 // The further keywords of subentry 001 in the order they are written.
-inline constexpr std::array<std::string_view, 7> kFirstSubentryKeywords = {
+inline constexpr std::array<std::string_view, 7> kWizardFirstKeywords = {
     "METHOD", "FACILITY", "DETECTOR", "ANALYSIS", "INC-SOURCE", "SAMPLE", "ERR-ANALYS"};
 
 struct WizardEntry {
@@ -28,8 +28,8 @@ struct WizardEntry {
   std::vector<std::string> author;
   std::vector<std::string> institute;
   std::vector<std::string> reference;
-  // By kFirstSubentryKeywords: the frame's lines of a ticked keyword, nullopt for an unticked one.
-  std::array<std::optional<std::vector<std::string>>, kFirstSubentryKeywords.size()> firstKeywords;
+  // By kWizardFirstKeywords: the frame's lines of a ticked keyword, nullopt for an unticked one.
+  std::array<std::optional<std::vector<std::string>>, kWizardFirstKeywords.size()> firstKeywords;
   bool commonOn = false;             // "COMMON section" of subentry 001
   std::vector<TCmnRec> common;       // the columns of subentry 001's COMMON frame
   int subentryCount = kMinCreatedSubentries;  // subentry 001 included

@@ -89,8 +89,8 @@ TEST(WizardEntryTest, FirstSubentryKeywordsInWritingOrder) {
   entry.institute = {"(1USABNL)"};
   entry.title = {"Title"};
   auto tick = [&](std::string_view keyword, Lines lines) {
-    for (std::size_t i = 0; i < kFirstSubentryKeywords.size(); ++i)
-      if (kFirstSubentryKeywords[i] == keyword) entry.firstKeywords[i] = std::move(lines);
+    for (std::size_t i = 0; i < kWizardFirstKeywords.size(); ++i)
+      if (kWizardFirstKeywords[i] == keyword) entry.firstKeywords[i] = std::move(lines);
   };
   tick("ERR-ANALYS", {"(ERR-T) Total uncertainty"});
   tick("SAMPLE", {"Metallic foil"});

@@ -46,8 +46,8 @@ constexpr std::array<std::string_view, 6> kContextBoxOrder = {"SAMPLE",   "METHO
                                                               "ERR-ANALYS", "DETECTOR", "STATUS"};
 
 std::size_t FirstIndex(std::string_view keyword) {
-  for (std::size_t i = 0; i < kFirstSubentryKeywords.size(); ++i)
-    if (kFirstSubentryKeywords[i] == keyword) return i;
+  for (std::size_t i = 0; i < kWizardFirstKeywords.size(); ++i)
+    if (kWizardFirstKeywords[i] == keyword) return i;
   return 0;
 }
 
@@ -504,7 +504,7 @@ void TNewExfMstrDlg::LoadPage(int page, int k) {
 }
 
 void TNewExfMstrDlg::FirstBoxToggled() {
-  for (std::size_t i = 0; i < kFirstSubentryKeywords.size(); ++i) {
+  for (std::size_t i = 0; i < kWizardFirstKeywords.size(); ++i) {
     const bool on = FirstBoxes[i]->isChecked();
     FirstFrames[i]->setEnabled(on);
     FirstTabs->setTabEnabled(FirstTabs->indexOf(FirstFrames[i]), on);
@@ -557,7 +557,7 @@ WizardEntry TNewExfMstrDlg::Entry() const {
   entry.author = AuthFrm->TextFrame()->Lines();
   entry.institute = InstFrm->TextFrame()->Lines();
   entry.reference = RfrFrm->TextFrame()->Lines();
-  for (std::size_t i = 0; i < kFirstSubentryKeywords.size(); ++i)
+  for (std::size_t i = 0; i < kWizardFirstKeywords.size(); ++i)
     if (FirstBoxes[i]->isChecked()) entry.firstKeywords[i] = FirstTexts[i]->Lines();
   entry.commonOn = CmnChbx->isChecked();
   entry.common = Cmn1Frm->Columns();

@@ -120,13 +120,13 @@ class TNewExfMstrDlg : public QDialog {
   TAuthFrm* AuthFrm = nullptr;
   TCodFrm* InstFrm = nullptr;
   TRfrnFrm* RfrFrm = nullptr;
-  // Page 1: by kFirstSubentryKeywords
-  std::array<QCheckBox*, kFirstSubentryKeywords.size()> FirstBoxes{};
+  // Page 1: by kWizardFirstKeywords
+  std::array<QCheckBox*, kWizardFirstKeywords.size()> FirstBoxes{};
   QCheckBox* CmnChbx = nullptr;
-  // Page 2: the frames of kFirstSubentryKeywords, one tab each
+  // Page 2: the frames of kWizardFirstKeywords, one tab each
   QTabWidget* FirstTabs = nullptr;
-  std::array<QWidget*, kFirstSubentryKeywords.size()> FirstFrames{};
-  std::array<TTtlFr*, kFirstSubentryKeywords.size()> FirstTexts{};
+  std::array<QWidget*, kWizardFirstKeywords.size()> FirstFrames{};
+  std::array<TTtlFr*, kWizardFirstKeywords.size()> FirstTexts{};
   // Page 3
   TComnFrm* Cmn1Frm = nullptr;
   // Page 4: by kSubentryKeywords
