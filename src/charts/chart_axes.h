@@ -5,6 +5,7 @@
 // The chart view applies these records to its plotting library; the tests check them as tables.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct AxisStyle {
   std::string valueFormat = kLinearValueFormat;
   int minorTicks = 4;
   bool minorGrid = false;
+  // The step between labelled ticks; 0 lets the chart choose.
+  double increment = 0;
   friend bool operator==(const AxisStyle&, const AxisStyle&) = default;
 };
 
@@ -64,6 +67,31 @@ struct CursorPosition {
 // The cursor moves to the middle of the bottom range when its X lies outside it, and to the middle
 // of the left range when its Y is above the left maximum - 5 or below the left minimum + 5.
 CursorPosition KeepCursorInView(CursorPosition cursor, AxisRange bottom, AxisRange left);
+
+// One axis as "Scale of Axes" shows and changes it.
+struct AxisSettings {
+  AxisRange range;
+  bool automatic = true;
+  AxisStyle style;
+};
+
+// The fields of one group of "Scale of Axes" as typed.
+struct AxisScaleEntry {
+  std::string minimum;
+  std::string maximum;
+  std::string increment;
+  int minorTicks = 0;
+  std::string valueFormat;
+};
+
+// A field of "Scale of Axes" as a number: "." as the decimal point, an optional exponent, blanks
+// around it allowed; nothing when the text does not read as a finite number.
+std::optional<double> ReadScaleNumber(const std::string& text);
+
+// "OK" of "Scale of Axes" on one axis: automatic scaling goes off; minimum, maximum and increment
+// change only where their text reads as a number (a negative increment is not one); the minor
+// tick count and the value format are taken as given.
+void ApplyAxisScale(AxisSettings& axis, const AxisScaleEntry& entry);
 
 // A rectangle in pixels of the plotting area.
 struct PixelRect {

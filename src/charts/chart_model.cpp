@@ -97,6 +97,7 @@ void ChartModel::FinishCurves(bool /*hasXErrors*/, bool /*hasYErrors*/) {
   statisticsSeries_.reset();
   if (!series_.empty()) statisticsSeries_ = 0;
   SetLogarithmicY(false);
+  automaticScale_ = true;
 }
 
 std::vector<ChartCurve> ChartModel::Curves() const {

@@ -82,6 +82,11 @@ class ChartModel : public ChartSink {
   void SetLeftStyle(const AxisStyle& style) { leftStyle_ = style; }
   void SetBottomStyle(const AxisStyle& style) { bottomStyle_ = style; }
 
+  // Automatic minimum and maximum of both axes: on after every addition of curves, off once
+  // "Scale of Axes" set them.
+  bool AutomaticScale() const { return automaticScale_; }
+  void SetAutomaticScale(bool on) { automaticScale_ = on; }
+
   // Gives every series of the group with this tag the colour (the list's colour change).
   void SetGroupColour(int curveTag, Rgb colour);
 
@@ -111,6 +116,7 @@ class ChartModel : public ChartSink {
   std::string bottomTitle_;
   bool showValues_ = false;
   bool multipleAxes_ = false;
+  bool automaticScale_ = true;
   AxisStyle leftStyle_;
   AxisStyle bottomStyle_;
   std::optional<int> statisticsSeries_;

@@ -94,3 +94,39 @@ TEST(ZoomRectTest, ARectangleTooSmallToShrinkStays) {
 
 }  // namespace
 }  // namespace quillet
+
+namespace quillet {
+namespace {
+
+struct ScaleCase {
+  const char* name;
+  AxisScaleEntry entry;
+  AxisRange range;
+  double increment;
+};
+
+class ApplyAxisScaleTest : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(ApplyAxisScaleTest, ChangesOnlyWhatReadsAsANumber) {
+  AxisSettings axis{{1, 10}, true, InitialLeftAxisStyle()};
+  axis.style.increment = 2;
+  ApplyAxisScale(axis, GetParam().entry);
+  EXPECT_FALSE(axis.automatic);
+  EXPECT_EQ(axis.range, GetParam().range);
+  EXPECT_EQ(axis.style.increment, GetParam().increment);
+  EXPECT_EQ(axis.style.minorTicks, GetParam().entry.minorTicks);
+  EXPECT_EQ(axis.style.valueFormat, GetParam().entry.valueFormat);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ApplyAxisScaleTest,
+    ::testing::Values(ScaleCase{"AllFields", {"0.5", "20", "5", 3, "0.0"}, {0.5, 20}, 5},
+                      ScaleCase{"LettersKeepTheOldMaximum", {"2", "abc", "1", 4, "0.#####"}, {2, 10}, 1},
+                      ScaleCase{"EmptyFieldsKeepEverything", {"", " ", "", 2, "#,##0.00"}, {1, 10}, 2},
+                      ScaleCase{"ExponentForm", {"1E-3", " 1.5e+02 ", "0", 8, "#.0\"x10\"E+0"}, {0.001, 150}, 0},
+                      ScaleCase{"CommaIsNoDecimalPoint", {"1,5", "12", "-1", 4, "0.0"}, {1, 12}, 2},
+                      ScaleCase{"InfinityIsNoNumber", {"inf", "1e999", "nan", 4, "0.0"}, {1, 10}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quillet
