@@ -58,8 +58,11 @@ QString AxisLabel(const std::string& valueFormat, double value) {
   QString text = QString::fromStdString(FormatFloat(valueFormat, value));
   static const QRegularExpression kTimesTen(QStringLiteral("x10E\\+?(-?\\d+)"));
   const QRegularExpressionMatch match = kTimesTen.match(text);
-  if (match.hasMatch())
-    text.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("×10") + Superscript(match.captured(1)));
+  if (!match.hasMatch()) return text;
+  text.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("×10") + Superscript(match.captured(1)));
+  // A power of ten alone reads better without its mantissa: "10³" rather than "1.0×10³".
+  static const QRegularExpression kOneTimes(QStringLiteral("^1(\\.0*)?×"));
+  text.remove(kOneTimes);
   return text;
 }
 

@@ -323,6 +323,7 @@ void TChrtFrm::Rebuild() {
   Chart->clearPlottables();
   Chart->clearItems();
   seriesOf_.clear();
+  const std::size_t previousBands = rects_.size();
   for (std::size_t i = 1; i < rects_.size(); ++i) Chart->plotLayout()->remove(rects_[i]);
   Chart->plotLayout()->simplify();
   rects_.assign(1, Chart->axisRect());
@@ -384,8 +385,11 @@ void TChrtFrm::Rebuild() {
       seriesOf_[graph] = index;
       if (s.kind == SeriesKind::Line) {
         const QCPScatterStyle::ScatterShape shape = MarkOf(static_cast<int>(c));
-        graph->setPen(QPen(colour, 1.5));
-        graph->setScatterStyle(QCPScatterStyle(shape, colour, IsFilledMark(shape) ? colour : QColor(Qt::white), 6));
+        // Dense curves get small marks, so that the marks do not hide the curve.
+        const std::size_t count = s.points.size();
+        const double size = count > 2000 ? 3 : count > 300 ? 4 : 6;
+        graph->setPen(QPen(colour, count > 2000 ? 1.0 : 1.5));
+        graph->setScatterStyle(QCPScatterStyle(shape, colour, IsFilledMark(shape) ? colour : QColor(Qt::white), size));
         if (s.showValues) labelled.push_back(graph);
         continue;
       }
@@ -444,11 +448,13 @@ void TChrtFrm::Rebuild() {
   HideCallout();
 
   ApplyStyles();
+  // New bands have no size before they are laid out once; the scale margins are in pixels.
+  if (bands.size() != previousBands) Chart->replot();
   if (model_.AutomaticScale()) RescaleAxes();
   UpdateCursorItems();
   FillCurveList();
   ShowStatistics();
-  Chart->replot();
+  Chart->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void TChrtFrm::ApplyStyles() {

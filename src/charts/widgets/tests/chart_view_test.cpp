@@ -24,6 +24,7 @@
 
 #include "charts/chart_number.h"
 #include "charts/tests/table_plot.h"
+#include "charts/widgets/ChartTickers.h"
 #include "charts/widgets/ExfAxScl.h"
 #include "charts/widgets/ExfChrtFrm.h"
 #include "charts/widgets/ExfExprt.h"
@@ -104,6 +105,13 @@ class ChartViewTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void axisLabelsWriteExponentsAsPowers() {
+    QCOMPARE(AxisLabel("#.0\"x10\"E+0##", 0.0015), QStringLiteral("1.5×10⁻³"));
+    QCOMPARE(AxisLabel("#.0\"x10\"E+0##", 1000), QStringLiteral("10³"));
+    QCOMPARE(AxisLabel("#.0\"x10\"E+0##", 1e12), QStringLiteral("10¹²"));
+    QCOMPARE(AxisLabel("0.#####", 2.5), QStringLiteral("2.5"));
+  }
+
   void logarithmicYAppliesToEveryAxisAndEndsWithNewCurves() {
     Shown shown(3);
     TChrtFrm& frame = shown.frame;
