@@ -86,13 +86,14 @@ TDtDlg::TDtDlg(TDataSheet sheet, DataTableServices services, QWidget* parent)
       NewButton(nullptr, QStringLiteral("Clear All"), "ClearBtn", &TDtDlg::ClearBtnClick, QStringLiteral("Clear data table"));
   QPushButton* sort =
       NewButton(nullptr, QStringLiteral("Sort"), "SortBtn", &TDtDlg::SortBtnClick, QStringLiteral("Sort data by three keys"));
-  QPushButton* chart = NewButton(nullptr, QStringLiteral("Chart"), "ChartBtn", nullptr, QStringLiteral("Data plotting"));
+  QPushButton* chart = NewButton(nullptr, QStringLiteral("Chart"), "ChartBtn", &TDtDlg::ChartBtnClick, QStringLiteral("Data plotting"));
   QPushButton* check =
       NewButton(nullptr, QStringLiteral("Check"), "CheckBtn", &TDtDlg::CheckBtnClick, QStringLiteral("Data validation"));
   int index = 0;
   for (QPushButton* button : {import, paste, clear, sort, chart, check}) addTo(dataGrid, button, index++);
-  // Import, paste and the chart come with their own work; sorting is the caller's.
-  for (QPushButton* button : {import, paste, chart}) button->setEnabled(false);
+  // Import and paste come with their own work; sorting and the chart are the caller's.
+  for (QPushButton* button : {import, paste}) button->setEnabled(false);
+  chart->setEnabled(static_cast<bool>(services_.showChart));
   sort->setEnabled(static_cast<bool>(services_.sortRows));
   panel->addWidget(data);
 
@@ -301,6 +302,10 @@ std::optional<ColumnTitle> TDtDlg::AskColumnTitle(TitleForm form) {
 
 void TDtDlg::ClearBtnClick() {
   if (ClearAll(editor_, *services_.prompter)) Refresh();
+}
+
+void TDtDlg::ChartBtnClick() {
+  if (services_.showChart) services_.showChart(editor_.Sheet(), this);
 }
 
 void TDtDlg::SortBtnClick() {

@@ -58,6 +58,9 @@ struct DataTableServices {
   std::function<bool(std::vector<std::vector<std::string>>& rows, const std::vector<std::string>& headings,
                      QWidget* parent)>
       sortRows;
+  // "Chart": shows the chart window over the table being edited ("Data Chart", from the charts
+  // floor above; the owner sets it). Without it "Chart" stays disabled.
+  std::function<void(const TDataSheet& sheet, QWidget* parent)> showChart;
 };
 
 class TDtDlg : public QDialog {
@@ -95,6 +98,7 @@ class TDtDlg : public QDialog {
   // Buttons
   void ClearBtnClick();
   void SortBtnClick();
+  void ChartBtnClick();
   void CheckBtnClick();
   void AddColBtnClick();
   void InsColBtnClick();

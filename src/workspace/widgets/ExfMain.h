@@ -51,6 +51,7 @@ class TErrFrm;
 struct KeywordCommand;
 class DialogPrompter;
 struct DataTableServices;
+class TDataSheet;
 
 class TMainFrm : public QMainWindow {
   Q_OBJECT
@@ -181,6 +182,9 @@ class TMainFrm : public QMainWindow {
   void prcNumbLnExecute();
   void prcCheckViewExecute();
   void prcSortExecute();
+  void prcGraphicExecute();
+  // "Data Chart" over the data table editor's sheet.
+  void ShowDataChart(const TDataSheet& sheet, QWidget* parent);
   void srvChDgtExecute();
   void ErrFrmErrMemClick();
   void ErrFrmXGrdMouseDown();

@@ -26,6 +26,8 @@
 #include "charts/tests/table_plot.h"
 #include "charts/widgets/ChartTickers.h"
 #include "charts/widgets/ExfAxScl.h"
+#include "charts/widgets/ExfDtChrt.h"
+#include "charts/widgets/ExfNewGrph.h"
 #include "charts/widgets/ExfChrtFrm.h"
 #include "charts/widgets/ExfExprt.h"
 #include "charts/widgets/ExfImgLd.h"
@@ -40,6 +42,7 @@
 using namespace quillet;
 using quillet::testing::Child;
 using quillet::testing::Click;
+using quillet::testing::Choose;
 using quillet::testing::ClickRadio;
 using quillet::testing::Type;
 using quillet::testing::WhenModal;
@@ -454,6 +457,55 @@ class ChartViewTest : public QObject {
     QVERIFY(dialog.PasteFromClipboard());
     QCOMPARE(qAlpha(dialog.Picture().pixel(0, 0)), 0x40);
     QCOMPARE(qAlpha(dialog.Picture().pixel(1, 0)), 0x80);
+  }
+
+  void dataChartOffersTheChartOnceBothAxesAreChosen() {
+    TDataSheet sheet;
+    const std::vector<std::vector<std::string>> cells = {
+        {"EN", "DATA", "DATA-ERR"}, {"MEV", "B", "PER-CENT"}, {"1.", "2.", "10."}, {"2.", "4.", "5."}, {"3.", "3.", ""}};
+    for (std::size_t r = 0; r < cells.size(); ++r)
+      for (std::size_t c = 0; c < cells[r].size(); ++c)
+        sheet.SetCell(static_cast<int>(r + 1), static_cast<int>(c + 1), cells[r][c]);
+    ScriptedPrompter prompter;
+    TDtChrtDlg dialog(sheet, prompter, nullptr);
+    dialog.Chart().SetReactionText("(26-FE-56(N,TOT),,SIG)");
+    dialog.show();
+    auto* chart = Child<QPushButton>(dialog, "ChrtBtn");
+    QVERIFY(!chart->isEnabled());
+    Choose(Child<QComboBox>(dialog, "XCmbBx"), QStringLiteral("EN"));
+    QVERIFY(!chart->isEnabled());
+    Choose(Child<QComboBox>(dialog, "YCmbBx"), QStringLiteral("DATA"));
+    Choose(Child<QComboBox>(dialog, "YErrCmbBx"), QStringLiteral("DATA-ERR"));
+    QVERIFY(chart->isEnabled());
+    QVERIFY(dialog.Stale());
+    chart->click();
+    QVERIFY(!dialog.Stale());
+    const auto& series = dialog.Chart().Model().Series();
+    QCOMPARE(series.size(), std::size_t{2});
+    QCOMPARE(series[0].points.size(), std::size_t{3});
+    QCOMPARE(series[1].points.size(), std::size_t{2});
+    QCOMPARE(series[1].points[0].low, 1.8);
+    QCOMPARE(dialog.Chart().Model().ReactionText(), std::string("(26-FE-56(N,TOT),,SIG)"));
+    QCOMPARE(dialog.Chart().AxisRects()[0]->axis(QCPAxis::atLeft)->label(), QStringLiteral("DATA, B"));
+    Child<QPushButton>(dialog, "OptBtn")->click();
+    Choose(Child<QComboBox>(dialog, "YErrCmbBx"), QStringLiteral(" "));
+    QVERIFY(dialog.Stale());
+    chart->click();
+    QCOMPARE(dialog.Chart().Model().Series().size(), std::size_t{1});
+    QVERIFY(prompter.Messages().empty());
+  }
+
+  void dataPlottingDeleteCurvesEmptiesTheChart() {
+    const RealTable real = LoadTable("entries/13731.txt", "002");
+    const DataIndex index = BuildDataIndex(real.lines);
+    ScriptedPrompter prompter;
+    TNewGrphDlg dialog(real.lines, index, QStringLiteral("/some/folder/13731.txt"), prompter, nullptr);
+    QCOMPARE(Child<QLabel>(dialog, "FlNmLbl")->text(), QStringLiteral("13731.txt"));
+    testing_support::PlotTable(dialog.Chart(), real.lines, real.table, {1, 2, 3, 0});
+    QCOMPARE(dialog.Chart().Model().CurveCount(), 1);
+    Click(dialog, "DelCrvBtn");
+    QCOMPARE(dialog.Chart().Model().CurveCount(), 0);
+    QCOMPARE(Child<QListWidget>(dialog, "SrsLst")->count(), 0);
   }
 
   void realCrossSectionLogLog() {
