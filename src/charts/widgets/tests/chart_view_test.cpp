@@ -488,7 +488,7 @@ class ChartViewTest : public QObject {
     QCOMPARE(dialog.Chart().Model().ReactionText(), std::string("(26-FE-56(N,TOT),,SIG)"));
     QCOMPARE(dialog.Chart().AxisRects()[0]->axis(QCPAxis::atLeft)->label(), QStringLiteral("DATA, B"));
     Child<QPushButton>(dialog, "OptBtn")->click();
-    Choose(Child<QComboBox>(dialog, "YErrCmbBx"), QStringLiteral(" "));
+    Choose(Child<QComboBox>(dialog, "YErrCmbBx"), QString(5, QLatin1Char(' ')));
     QVERIFY(dialog.Stale());
     chart->click();
     QCOMPARE(dialog.Chart().Model().Series().size(), std::size_t{1});
