@@ -45,7 +45,7 @@ class DataTableDialogTest : public QObject {
   TSubent subent_;
   TDataSheet loaded_;
 
-  DataTableServices Services() { return {&prompter_, &settings_, module_.get(), [] { return std::string(); }, {}}; }
+  DataTableServices Services() { return {&prompter_, &settings_, module_.get(), [] { return std::string(); }, {}, {}}; }
 
   std::unique_ptr<TDtDlg> Open(const TDataSheet& sheet) {
     auto dialog = std::make_unique<TDtDlg>(sheet, Services());
