@@ -95,13 +95,13 @@ TDtDlg::TDtDlg(TDataSheet sheet, DataTableServices services, QWidget* parent)
       NewButton(nullptr, QStringLiteral("Clear All"), "ClearBtn", &TDtDlg::ClearBtnClick, QStringLiteral("Clear data table"));
   QPushButton* sort =
       NewButton(nullptr, QStringLiteral("Sort"), "SortBtn", &TDtDlg::SortBtnClick, QStringLiteral("Sort data by three keys"));
-  QPushButton* chart = NewButton(nullptr, QStringLiteral("Chart"), "ChartBtn", nullptr, QStringLiteral("Data plotting"));
+  QPushButton* chart = NewButton(nullptr, QStringLiteral("Chart"), "ChartBtn", &TDtDlg::ChartBtnClick, QStringLiteral("Data plotting"));
   QPushButton* check =
       NewButton(nullptr, QStringLiteral("Check"), "CheckBtn", &TDtDlg::CheckBtnClick, QStringLiteral("Data validation"));
   int index = 0;
   for (QPushButton* button : {import, paste, clear, sort, chart, check}) addTo(dataGrid, button, index++);
-  // The chart comes with its own work; sorting is the caller's.
-  chart->setEnabled(false);
+  // Sorting is the caller's work; the chart is the owner's, when it gives one.
+  chart->setEnabled(static_cast<bool>(services_.showChart));
   connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TDtDlg::ClipboardChanged);
   ClipboardChanged();
   sort->setEnabled(static_cast<bool>(services_.sortRows));
@@ -358,6 +358,10 @@ void TDtDlg::ExportBtnClick() {
 
 void TDtDlg::ClearBtnClick() {
   if (ClearAll(editor_, *services_.prompter)) Refresh();
+}
+
+void TDtDlg::ChartBtnClick() {
+  if (services_.showChart) services_.showChart(editor_.Sheet(), this);
 }
 
 void TDtDlg::SortBtnClick() {

@@ -74,6 +74,9 @@ struct DataTableServices {
   // applications when not given.
   FileChooser chooseFile;
   DesktopOpener openFile;
+  // "Chart": shows the chart window over the table being edited ("Data Chart", from the charts
+  // floor above; the owner sets it). Without it "Chart" stays disabled.
+  std::function<void(const TDataSheet& sheet, QWidget* parent)> showChart;
 };
 
 class TDtDlg : public QDialog {
@@ -118,6 +121,7 @@ class TDtDlg : public QDialog {
   void ClipboardChanged();
   void ClearBtnClick();
   void SortBtnClick();
+  void ChartBtnClick();
   void CheckBtnClick();
   void AddColBtnClick();
   void InsColBtnClick();

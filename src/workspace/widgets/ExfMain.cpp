@@ -265,7 +265,7 @@ void TMainFrm::CreateActions() {
   NewAction("FileNewWizard", "Wizard...", {}, "New EXFOR file with the wizard");
   NewAction("FileNewDummy", "EXFOR Dummy...", {}, "New dummy entry");
   CreateWizardCommands();
-  NewAction("prcGraphic", "Chart...");
+  connect(NewAction("prcGraphic", "Chart..."), &QAction::triggered, this, &TMainFrm::prcGraphicExecute);
   CreateProcessingCommands();
   connect(NewAction("srvChOrf", "Spell Check"), &QAction::triggered, this, &TMainFrm::srvChOrfExecute);
   for (const KeywordButton& button : kKeywordButtons)

@@ -53,6 +53,7 @@ class TErrFrm;
 struct KeywordCommand;
 class DialogPrompter;
 struct DataTableServices;
+class TDataSheet;
 
 class TMainFrm : public QMainWindow {
   Q_OBJECT
@@ -190,6 +191,9 @@ class TMainFrm : public QMainWindow {
   void prcNumbLnExecute();
   void prcCheckViewExecute();
   void prcSortExecute();
+  void prcGraphicExecute();
+  // "Data Chart" over the data table editor's sheet.
+  void ShowDataChart(const TDataSheet& sheet, QWidget* parent);
   void srvChDgtExecute();
   void ErrFrmErrMemClick();
   // File and subentry creation (ExfMainCreation.cpp)

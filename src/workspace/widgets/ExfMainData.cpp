@@ -33,6 +33,7 @@ DataTableServices TMainFrm::DataServices() {
     SortRows(rows, dialog.Keys(), NonNumberKey::Text);
     return true;
   };
+  services.showChart = [this](const TDataSheet& sheet, QWidget* parent) { ShowDataChart(sheet, parent); };
   return services;
 }
 

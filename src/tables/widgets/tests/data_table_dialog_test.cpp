@@ -128,6 +128,23 @@ class DataTableDialogTest : public QObject {
     QCOMPARE(StatusText(*dialog), QStringLiteral("Selected Column: 3 / Selected Row: 5"));
   }
 
+  void chartButtonHandsTheSheetToTheOwnersChart() {
+    DataTableServices services = Services();
+    int shown = 0;
+    int rows = 0;
+    services.showChart = [&](const TDataSheet& sheet, QWidget* parent) {
+      ++shown;
+      rows = sheet.DataRowCount();
+      QVERIFY(parent != nullptr);
+    };
+    TDtDlg dialog(loaded_, services);
+    dialog.show();
+    QVERIFY(Child<QPushButton>(dialog, "ChartBtn")->isEnabled());
+    Click(dialog, "ChartBtn");
+    QCOMPARE(shown, 1);
+    QCOMPARE(rows, loaded_.DataRowCount());
+  }
+
   void typedCellsAreKeptAsTyped() {
     auto dialog = Open(loaded_);
     TypeIntoCell(*dialog, 3, 3, QStringLiteral("4.80"));

@@ -1,0 +1,878 @@
+#include "charts/widgets/ExfChrtFrm.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "charts/chart_number.h"
+#include "charts/gif_writer.h"
+#include "charts/widgets/ChartTickers.h"
+#include "charts/widgets/ExfAxScl.h"
+#include "charts/widgets/ExfExprt.h"
+#include "charts/widgets/ExfImgLd.h"
+#include "charts/widgets/ValueLabels.h"
+#include "core/program_paths.h"
+#include "core/widgets/DialogPrompter.h"
+#include "core/widgets/QtPath.h"
+#include "core/widgets/QtText.h"
+
+namespace quillet {
+
+namespace {
+
+QColor ToColor(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
+// Distinct point marks, one per curve, so that curves stay apart in a print without colour.
+QCPScatterStyle::ScatterShape MarkOf(int curve) {
+  static const QCPScatterStyle::ScatterShape kShapes[] = {
+      QCPScatterStyle::ssDisc,   QCPScatterStyle::ssSquare, QCPScatterStyle::ssTriangle, QCPScatterStyle::ssDiamond,
+      QCPScatterStyle::ssCircle, QCPScatterStyle::ssTriangleInverted, QCPScatterStyle::ssCross,
+      QCPScatterStyle::ssPlus,   QCPScatterStyle::ssStar};
+  return kShapes[curve % static_cast<int>(std::size(kShapes))];
+}
+
+// Solid marks are filled with the curve colour, open ones are drawn in it.
+bool IsFilledMark(QCPScatterStyle::ScatterShape shape) {
+  return shape == QCPScatterStyle::ssDisc || shape == QCPScatterStyle::ssSquare ||
+         shape == QCPScatterStyle::ssTriangle || shape == QCPScatterStyle::ssDiamond ||
+         shape == QCPScatterStyle::ssTriangleInverted;
+}
+
+QString Trimmed(const std::string& text) { return ToQt(text).trimmed(); }
+
+struct FormatInfo {
+  const char* filter;
+  const char* suffix;
+};
+
+FormatInfo InfoOf(ExportFormat format) {
+  switch (format) {
+    case ExportFormat::Bmp: return {"Bitmap files (*.bmp)", "bmp"};
+    case ExportFormat::Jpeg: return {"JPEG files (*.jpg *.jpeg)", "jpg"};
+    case ExportFormat::Gif: return {"GIF files (*.gif)", "gif"};
+    case ExportFormat::Png: return {"PNG files (*.png)", "png"};
+    case ExportFormat::Pdf: return {"PDF files (*.pdf)", "pdf"};
+  }
+  return {"", ""};
+}
+
+}  // namespace
+
+TChrtFrm::TChrtFrm(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("ChrtFrm"));
+  backgroundFile_ = ConfigDir() + "Img.bmp";
+  BuildLayout();
+  Rebuild();
+}
+
+TChrtFrm::~TChrtFrm() = default;
+
+QPushButton* TChrtFrm::NewButton(const QString& caption, const char* name, const QString& hint) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setToolTip(hint);
+  return button;
+}
+
+void TChrtFrm::BuildLayout() {
+  auto* info = new QGroupBox(QStringLiteral("Information about Chart"), this);
+  info->setObjectName(QStringLiteral("InfGrpBx"));
+  auto* infoGrid = new QGridLayout(info);
+  infoGrid->addWidget(new QLabel(QStringLiteral("Reaction:"), info), 0, 0, Qt::AlignTop);
+  RctnLbl = new QLabel(info);
+  RctnLbl->setObjectName(QStringLiteral("RctnLbl"));
+  RctnLbl->setWordWrap(true);
+  RctnLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  infoGrid->addWidget(RctnLbl, 0, 1);
+  infoGrid->addWidget(new QLabel(QStringLiteral("Status:"), info), 1, 0);
+  SttsLbl = new QLabel(info);
+  SttsLbl->setObjectName(QStringLiteral("SttsLbl"));
+  infoGrid->addWidget(SttsLbl, 1, 1);
+  infoGrid->setColumnStretch(1, 1);
+
+  Chart = new QCustomPlot(this);
+  Chart->setObjectName(QStringLiteral("Chart"));
+  Chart->setMinimumSize(400, 300);
+  Chart->setMouseTracking(true);
+  Chart->setInteraction(QCP::iRangeZoom, true);
+  Chart->setSelectionRectMode(QCP::srmZoom);
+  Chart->setNoAntialiasingOnDrag(true);
+  Chart->legend->setVisible(false);
+  valueLabels_ = new ValueLabels(Chart);
+  connect(Chart, &QCustomPlot::mouseMove, this, &TChrtFrm::ChartMouseMove);
+  connect(Chart, &QCustomPlot::mousePress, this, &TChrtFrm::ChartMousePress);
+  connect(Chart, &QCustomPlot::mouseWheel, this, [this] { SaveRangesBeforeZoom(); });
+  connect(Chart, &QCustomPlot::plottableClick, this,
+          [this](QCPAbstractPlottable* plottable, int index, QMouseEvent*) { ChartPlottableClick(plottable, index); });
+  connect(Chart, &QCustomPlot::axisClick, this, [this](QCPAxis*, QCPAxis::SelectablePart, QMouseEvent*) { AxSclBtnClick(); });
+  connect(Chart->selectionRect(), &QCPSelectionRect::started, this, [this] { SaveRangesBeforeZoom(); });
+  connect(Chart->selectionRect(), &QCPSelectionRect::accepted, this, [this] {
+    HideCallout();
+    KeepCursorInView();
+    Chart->replot();
+  }, Qt::QueuedConnection);
+
+  // Right: the curve list and the statistics.
+  auto* right = new QWidget(this);
+  auto* rightLayout = new QVBoxLayout(right);
+  rightLayout->setContentsMargins(0, 0, 0, 0);
+  SrsLst = new QListWidget(right);
+  SrsLst->setObjectName(QStringLiteral("SrsLst"));
+  SrsLst->setToolTip(QStringLiteral("Double-click a curve to change its colour"));
+  connect(SrsLst, &QListWidget::itemClicked, this, &TChrtFrm::SrsLstClick);
+  connect(SrsLst, &QListWidget::itemDoubleClicked, this, &TChrtFrm::SrsLstDoubleClick);
+  rightLayout->addWidget(SrsLst, 1);
+  StatGrpBx = new QGroupBox(QStringLiteral("Statistic Information"), right);
+  StatGrpBx->setObjectName(QStringLiteral("StatGrpBx"));
+  auto* statGrid = new QGridLayout(StatGrpBx);
+  statGrid->addWidget(new QLabel(QStringLiteral("First Point :"), StatGrpBx), 0, 0);
+  FrstPntLbl = new QLabel(StatGrpBx);
+  FrstPntLbl->setObjectName(QStringLiteral("FrstPntLbl"));
+  statGrid->addWidget(FrstPntLbl, 0, 1);
+  statGrid->addWidget(new QLabel(QStringLiteral("Last Point :"), StatGrpBx), 1, 0);
+  LstPntLbl = new QLabel(StatGrpBx);
+  LstPntLbl->setObjectName(QStringLiteral("LstPntLbl"));
+  statGrid->addWidget(LstPntLbl, 1, 1);
+  StatMm = new QPlainTextEdit(StatGrpBx);
+  StatMm->setObjectName(QStringLiteral("StatMm"));
+  StatMm->setReadOnly(true);
+  StatMm->setMaximumHeight(110);
+  statGrid->addWidget(StatMm, 2, 0, 1, 2);
+  rightLayout->addWidget(StatGrpBx);
+  right->setMinimumWidth(230);
+
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->addWidget(Chart);
+  splitter->addWidget(right);
+  splitter->setStretchFactor(0, 1);
+
+  // Bottom: marker, scale, boxes, axis type, buttons.
+  auto* marker = new QGroupBox(QStringLiteral("Marker Position"), this);
+  marker->setObjectName(QStringLiteral("MrkGrpBx"));
+  auto* markerGrid = new QGridLayout(marker);
+  markerGrid->addWidget(new QLabel(QStringLiteral("Value X:"), marker), 0, 0);
+  XValLbl = new QLabel(marker);
+  XValLbl->setObjectName(QStringLiteral("XValLbl"));
+  XValLbl->setMinimumWidth(90);
+  markerGrid->addWidget(XValLbl, 0, 1);
+  markerGrid->addWidget(new QLabel(QStringLiteral("Value Y:"), marker), 1, 0);
+  YValLbl = new QLabel(marker);
+  YValLbl->setObjectName(QStringLiteral("YValLbl"));
+  markerGrid->addWidget(YValLbl, 1, 1);
+
+  auto* scale = new QGroupBox(QStringLiteral("Scale"), this);
+  scale->setObjectName(QStringLiteral("SclGrpBx"));
+  auto* scaleRow = new QHBoxLayout(scale);
+  QPushButton* original = NewButton(QStringLiteral("1:1"), "OrgSclBtn", QStringLiteral("Original Scale"));
+  QPushButton* zoomOut = NewButton(QStringLiteral("−"), "ZmOutBtn", QStringLiteral("Zoom Out"));
+  QPushButton* zoomIn = NewButton(QStringLiteral("+"), "ZmInBtn", QStringLiteral("Zoom In"));
+  for (QPushButton* button : {original, zoomOut, zoomIn}) {
+    button->setMaximumWidth(40);
+    scaleRow->addWidget(button);
+  }
+  connect(original, &QPushButton::clicked, this, &TChrtFrm::OrgSclBtnClick);
+  connect(zoomOut, &QPushButton::clicked, this, &TChrtFrm::ZmOutBtnClick);
+  connect(zoomIn, &QPushButton::clicked, this, &TChrtFrm::ZmInBtnClick);
+
+  auto* boxes = new QVBoxLayout;
+  LogYChkBx = new QCheckBox(QStringLiteral("Logarithmic Y Scale"), this);
+  LogYChkBx->setObjectName(QStringLiteral("LogYChkBx"));
+  ValChkBx = new QCheckBox(QStringLiteral("Show Values"), this);
+  ValChkBx->setObjectName(QStringLiteral("ValChkBx"));
+  LogXChkBx = new QCheckBox(QStringLiteral("Logarithmic X Scale"), this);
+  LogXChkBx->setObjectName(QStringLiteral("LogXChkBx"));
+  for (QCheckBox* box : {LogYChkBx, ValChkBx, LogXChkBx}) boxes->addWidget(box);
+  connect(LogYChkBx, &QCheckBox::clicked, this, &TChrtFrm::LogYChkBxClick);
+  connect(LogXChkBx, &QCheckBox::clicked, this, &TChrtFrm::LogXChkBxClick);
+  connect(ValChkBx, &QCheckBox::clicked, this, &TChrtFrm::ValChkBxClick);
+
+  auto* axisType = new QGroupBox(QStringLiteral("Left Axis Type"), this);
+  axisType->setObjectName(QStringLiteral("AxTypRdGrp"));
+  auto* axisTypeLayout = new QVBoxLayout(axisType);
+  SnglAxRdBtn = new QRadioButton(QStringLiteral("Single Axis"), axisType);
+  SnglAxRdBtn->setObjectName(QStringLiteral("SnglAxRdBtn"));
+  MltAxRdBtn = new QRadioButton(QStringLiteral("Multiple Axes"), axisType);
+  MltAxRdBtn->setObjectName(QStringLiteral("MltAxRdBtn"));
+  SnglAxRdBtn->setChecked(true);
+  axisTypeLayout->addWidget(SnglAxRdBtn);
+  axisTypeLayout->addWidget(MltAxRdBtn);
+  connect(SnglAxRdBtn, &QRadioButton::clicked, this, &TChrtFrm::AxisTypeClick);
+  connect(MltAxRdBtn, &QRadioButton::clicked, this, &TChrtFrm::AxisTypeClick);
+
+  auto* buttons = new QGridLayout;
+  QPushButton* print = NewButton(QStringLiteral("Print"), "PrntBtn", QStringLiteral("Print chart"));
+  QPushButton* exportButton = NewButton(QStringLiteral("Export"), "ExprtBtn", QStringLiteral("Export cahrt"));
+  QPushButton* background =
+      NewButton(QStringLiteral("Load Background"), "BkgrndBtn", QStringLiteral("Load figure file as background for chart"));
+  QPushButton* axes =
+      NewButton(QStringLiteral("Change Axes Scale"), "AxSclBtn", QStringLiteral("Change maximum and minimum of axes"));
+  buttons->addWidget(print, 0, 0);
+  buttons->addWidget(exportButton, 0, 1);
+  buttons->addWidget(background, 1, 0);
+  buttons->addWidget(axes, 1, 1);
+  connect(print, &QPushButton::clicked, this, &TChrtFrm::PrntBtnClick);
+  connect(exportButton, &QPushButton::clicked, this, &TChrtFrm::ExprtBtnClick);
+  connect(background, &QPushButton::clicked, this, &TChrtFrm::BkgrndBtnClick);
+  connect(axes, &QPushButton::clicked, this, &TChrtFrm::AxSclBtnClick);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(marker);
+  bottom->addWidget(scale);
+  bottom->addLayout(boxes);
+  bottom->addWidget(axisType);
+  bottom->addStretch(1);
+  bottom->addLayout(buttons);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->addWidget(info);
+  layout->addWidget(splitter, 1);
+  layout->addLayout(bottom);
+}
+
+// ---- ChartSink ----
+
+void TChrtFrm::ClearChart() {
+  model_.ClearChart();
+  unzoomed_.clear();
+  cursor_.reset();
+  ShowTexts();
+  Rebuild();
+}
+
+void TChrtFrm::RemoveAllSeries() {
+  model_.RemoveAllSeries();
+  Rebuild();
+}
+
+void TChrtFrm::UseSingleAxis() {
+  if (!MltAxRdBtn->isChecked()) return;
+  SnglAxRdBtn->setChecked(true);
+  model_.UseSingleAxis();
+  Rebuild();
+}
+
+void TChrtFrm::FinishCurves(bool hasXErrors, bool hasYErrors) {
+  model_.FinishCurves(hasXErrors, hasYErrors);
+  ValChkBx->setChecked(false);
+  SnglAxRdBtn->setChecked(true);
+  LogYChkBx->setChecked(false);
+  unzoomed_.clear();
+  cursor_.reset();
+  if (const auto first = model_.CursorSeries(); first && !model_.Series()[*first].points.empty()) {
+    const ChartPoint& point = model_.Series()[*first].points.front();
+    cursor_ = CursorPosition{point.x, point.y};
+  }
+  Rebuild();
+  HideCallout();
+  KeepCursorInView();
+  Chart->replot();
+}
+
+void TChrtFrm::SetReactionText(const std::string& text) {
+  model_.SetReactionText(text);
+  ShowTexts();
+}
+
+void TChrtFrm::SetStatusText(const std::string& text) {
+  model_.SetStatusText(text);
+  ShowTexts();
+}
+
+void TChrtFrm::SetLeftAxisTitle(const std::string& text) {
+  model_.SetLeftAxisTitle(text);
+  for (QCPAxisRect* rect : rects_) rect->axis(QCPAxis::atLeft)->setLabel(Trimmed(text));
+  Chart->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TChrtFrm::SetBottomAxisTitle(const std::string& text) {
+  model_.SetBottomAxisTitle(text);
+  if (!rects_.empty()) rects_.back()->axis(QCPAxis::atBottom)->setLabel(Trimmed(text));
+  Chart->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TChrtFrm::ShowTexts() {
+  RctnLbl->setText(ToQt(model_.ReactionText()));
+  SttsLbl->setText(ToQt(model_.StatusText()));
+}
+
+// ---- Drawing ----
+
+QCPAxis* TChrtFrm::LeftAxisOf(int band) const { return rects_[static_cast<std::size_t>(band)]->axis(QCPAxis::atLeft); }
+
+void TChrtFrm::Rebuild() {
+  Chart->clearPlottables();
+  Chart->clearItems();
+  seriesOf_.clear();
+  const std::size_t previousBands = rects_.size();
+  for (std::size_t i = 1; i < rects_.size(); ++i) Chart->plotLayout()->remove(rects_[i]);
+  Chart->plotLayout()->simplify();
+  rects_.assign(1, Chart->axisRect());
+
+  const std::vector<AxisBand> bands = model_.Bands();
+  const std::vector<ChartCurve> curves = model_.Curves();
+  auto* margins = new QCPMarginGroup(Chart);
+  QCPAxis* mainBottom = rects_[0]->axis(QCPAxis::atBottom);
+  for (std::size_t b = 1; b < bands.size(); ++b) {
+    auto* rect = new QCPAxisRect(Chart);
+    Chart->plotLayout()->addElement(static_cast<int>(b), 0, rect);
+    QCPAxis* bottom = rect->axis(QCPAxis::atBottom);
+    connect(mainBottom, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), bottom, qOverload<const QCPRange&>(&QCPAxis::setRange));
+    connect(bottom, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), mainBottom, qOverload<const QCPRange&>(&QCPAxis::setRange));
+    rects_.push_back(rect);
+  }
+  for (std::size_t b = 0; b < rects_.size(); ++b) {
+    QCPAxisRect* rect = rects_[b];
+    rect->setMarginGroup(QCP::msLeft | QCP::msRight, margins);
+    rect->setRangeZoomAxes(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft));
+    rect->setRangeDragAxes(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft));
+    const bool last = b + 1 == rects_.size();
+    rect->axis(QCPAxis::atBottom)->setTickLabels(last);
+    rect->axis(QCPAxis::atBottom)->setLabel(last ? Trimmed(model_.BottomAxisTitle()) : QString());
+    QCPAxis* left = rect->axis(QCPAxis::atLeft);
+    left->setLabel(Trimmed(model_.LeftAxisTitle()));
+    const QColor axisColour = b > 0 && b < curves.size() ? ToColor(curves[b].colour) : QColor(Qt::black);
+    left->setBasePen(QPen(axisColour, b > 0 ? 2 : 1));
+    QFont labelFont = Chart->font();
+    labelFont.setPointSizeF(labelFont.pointSizeF() * 1.1);
+    labelFont.setBold(true);
+    left->setLabelFont(labelFont);
+    rect->axis(QCPAxis::atBottom)->setLabelFont(labelFont);
+    rect->setBackground(b == 0 && !background_.isNull() ? QPixmap::fromImage(background_) : QPixmap(), true,
+                        Qt::IgnoreAspectRatio);
+  }
+  for (std::size_t b = 0; b < rects_.size(); ++b) Chart->plotLayout()->setRowStretchFactor(static_cast<int>(b), 1);
+
+  std::vector<QCPGraph*> labelled;
+  const auto& series = model_.Series();
+  for (std::size_t c = 0; c < curves.size(); ++c) {
+    QCPAxisRect* rect = rects_[bands.size() > 1 ? c : 0];
+    QCPAxis* keyAxis = rect->axis(QCPAxis::atBottom);
+    QCPAxis* valueAxis = rect->axis(QCPAxis::atLeft);
+    for (int index : curves[c].series) {
+      const ChartSeries& s = series[static_cast<std::size_t>(index)];
+      const QColor colour = ToColor(s.colour);
+      QVector<double> keys;
+      QVector<double> values;
+      keys.reserve(static_cast<int>(s.points.size()));
+      values.reserve(static_cast<int>(s.points.size()));
+      for (const ChartPoint& p : s.points) {
+        keys.push_back(p.x);
+        values.push_back(p.y);
+      }
+      auto* graph = new QCPGraph(keyAxis, valueAxis);
+      graph->setName(ToQt(s.title));
+      graph->setData(keys, values, true);
+      seriesOf_[graph] = index;
+      if (s.kind == SeriesKind::Line) {
+        const QCPScatterStyle::ScatterShape shape = MarkOf(static_cast<int>(c));
+        // Dense curves get small marks, so that the marks do not hide the curve.
+        const std::size_t count = s.points.size();
+        const double size = count > 2000 ? 3 : count > 300 ? 4 : 6;
+        graph->setPen(QPen(colour, count > 2000 ? 1.0 : 1.5));
+        graph->setScatterStyle(QCPScatterStyle(shape, colour, IsFilledMark(shape) ? colour : QColor(Qt::white), size));
+        if (s.showValues) labelled.push_back(graph);
+        continue;
+      }
+      // Error series: the bars around an invisible carrier graph of their middles.
+      graph->setLineStyle(QCPGraph::lsNone);
+      graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+      graph->setSelectable(QCP::stNone);
+      QVector<double> minus;
+      QVector<double> plus;
+      for (const ChartPoint& p : s.points) {
+        const double middle = s.kind == SeriesKind::XError ? p.x : p.y;
+        minus.push_back(middle - p.low);
+        plus.push_back(p.high - middle);
+      }
+      auto* bars = new QCPErrorBars(keyAxis, valueAxis);
+      bars->setName(ToQt(s.title));
+      bars->setDataPlottable(graph);
+      bars->setErrorType(s.kind == SeriesKind::XError ? QCPErrorBars::etKeyError : QCPErrorBars::etValueError);
+      bars->setData(minus, plus);
+      QColor barColour = colour;
+      barColour.setAlpha(170);
+      bars->setPen(QPen(barColour, 1));
+      bars->setWhiskerWidth(5);
+      bars->setSymbolGap(0);
+      seriesOf_[bars] = index;
+    }
+  }
+  valueLabels_->SetGraphs(labelled);
+
+  // The cross-hair and the callout.
+  QCPAxisRect* first = rects_[0];
+  cursorV_ = new QCPItemStraightLine(Chart);
+  cursorH_ = new QCPItemStraightLine(Chart);
+  for (QCPItemStraightLine* line : {cursorV_, cursorH_}) {
+    line->setPen(QPen(QColor(90, 90, 90), 1, Qt::DashLine));
+    line->setClipAxisRect(first);
+    line->setSelectable(false);
+    for (QCPItemPosition* position : {line->point1, line->point2}) {
+      position->setAxisRect(first);
+      position->setAxes(first->axis(QCPAxis::atBottom), first->axis(QCPAxis::atLeft));
+    }
+  }
+  calloutArrow_ = new QCPItemLine(Chart);
+  calloutArrow_->setHead(QCPLineEnding::esSpikeArrow);
+  calloutArrow_->setSelectable(false);
+  callout_ = new QCPItemText(Chart);
+  callout_->setSelectable(false);
+  callout_->setPadding(QMargins(4, 2, 4, 2));
+  callout_->setBrush(QColor(255, 255, 225));
+  callout_->setPen(QPen(Qt::black));
+  callout_->setTextAlignment(Qt::AlignLeft);
+  callout_->setPositionAlignment(Qt::AlignBottom | Qt::AlignHCenter);
+  callout_->position->setParentAnchor(calloutArrow_->end);
+  callout_->position->setCoords(0, -30);
+  calloutArrow_->start->setParentAnchor(callout_->bottom);
+  HideCallout();
+
+  ApplyStyles();
+  // New bands have no size before they are laid out once; the scale margins are in pixels.
+  if (bands.size() != previousBands) Chart->replot();
+  if (model_.AutomaticScale()) RescaleAxes();
+  UpdateCursorItems();
+  FillCurveList();
+  ShowStatistics();
+  Chart->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TChrtFrm::ApplyStyles() {
+  for (QCPAxisRect* rect : rects_) {
+    ApplyAxisStyle(rect->axis(QCPAxis::atBottom), model_.BottomStyle());
+    ApplyAxisStyle(rect->axis(QCPAxis::atLeft), model_.LeftStyle());
+  }
+}
+
+void TChrtFrm::RescaleAxes() {
+  bool firstKey = true;
+  for (QCPAxisRect* rect : rects_) {
+    bool firstValue = true;
+    for (QCPAbstractPlottable* plottable : rect->plottables()) {
+      plottable->rescaleKeyAxis(!firstKey);
+      firstKey = false;
+      // In the key range of the whole chart, so that every band sees its curve whole.
+      plottable->rescaleValueAxis(!firstValue, false);
+      firstValue = false;
+    }
+  }
+  // A margin of 2 px on each side of the data.
+  for (QCPAxisRect* rect : rects_) {
+    for (QCPAxis* axis : {rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft)}) {
+      const double length = axis->orientation() == Qt::Horizontal ? rect->width() : rect->height();
+      if (length > 10) axis->scaleRange((length + 4) / length);
+    }
+  }
+}
+
+void TChrtFrm::FillCurveList() {
+  SrsLst->clear();
+  for (const ChartSeries& s : model_.Series()) {
+    auto* item = new QListWidgetItem(ToQt(s.title), SrsLst);
+    item->setForeground(ToColor(s.colour));
+    QPixmap swatch(12, 12);
+    swatch.fill(ToColor(s.colour));
+    item->setIcon(QIcon(swatch));
+    item->setData(Qt::UserRole, s.curveTag);
+  }
+}
+
+void TChrtFrm::ShowStatistics() {
+  const SeriesStatistics stats = model_.Statistics();
+  StatGrpBx->setTitle(ToQt(stats.caption));
+  FrstPntLbl->setText(ToQt(stats.firstPoint));
+  LstPntLbl->setText(ToQt(stats.lastPoint));
+  StatMm->setPlainText(ToQt(stats.text));
+}
+
+// ---- Cursor, callout and zoom ----
+
+void TChrtFrm::UpdateCursorItems() {
+  const bool visible = cursor_.has_value() && !model_.Series().empty();
+  for (QCPItemStraightLine* line : {cursorV_, cursorH_}) line->setVisible(visible);
+  if (!visible) {
+    XValLbl->clear();
+    YValLbl->clear();
+    return;
+  }
+  cursorV_->point1->setTypeY(QCPItemPosition::ptAxisRectRatio);
+  cursorV_->point2->setTypeY(QCPItemPosition::ptAxisRectRatio);
+  cursorV_->point1->setCoords(cursor_->x, 0);
+  cursorV_->point2->setCoords(cursor_->x, 1);
+  cursorH_->point1->setTypeX(QCPItemPosition::ptAxisRectRatio);
+  cursorH_->point2->setTypeX(QCPItemPosition::ptAxisRectRatio);
+  cursorH_->point1->setCoords(0, cursor_->y);
+  cursorH_->point2->setCoords(1, cursor_->y);
+  XValLbl->setText(QString::fromStdString(FormatChartNumber(cursor_->x)));
+  YValLbl->setText(QString::fromStdString(FormatChartNumber(cursor_->y)));
+}
+
+void TChrtFrm::MoveMarkerTo(double x, double y) {
+  cursor_ = CursorPosition{x, y};
+  UpdateCursorItems();
+}
+
+void TChrtFrm::KeepCursorInView() {
+  if (!cursor_ || rects_.empty()) return;
+  const QCPRange bottom = rects_[0]->axis(QCPAxis::atBottom)->range();
+  const QCPRange left = rects_[0]->axis(QCPAxis::atLeft)->range();
+  cursor_ = quillet::KeepCursorInView(*cursor_, {bottom.lower, bottom.upper}, {left.lower, left.upper});
+  UpdateCursorItems();
+}
+
+bool TChrtFrm::CalloutVisible() const { return callout_ != nullptr && callout_->visible(); }
+
+void TChrtFrm::HideCallout() {
+  calloutText_.clear();
+  if (callout_ == nullptr) return;
+  callout_->setText(QString());
+  callout_->setVisible(false);
+  calloutArrow_->setVisible(false);
+}
+
+void TChrtFrm::SelectPoint(int series, int index) {
+  const auto& all = model_.Series();
+  if (series < 0 || series >= static_cast<int>(all.size())) return;
+  const auto& points = all[static_cast<std::size_t>(series)].points;
+  if (index < 0 || index >= static_cast<int>(points.size())) return;
+  const ChartPoint& point = points[static_cast<std::size_t>(index)];
+  calloutText_ = QStringLiteral("X Value: ") + QString::fromStdString(FormatChartNumber(point.x)) + QLatin1Char('\r') +
+                 QStringLiteral("Y Value: ") + QString::fromStdString(FormatChartNumber(point.y));
+  // The point's band: its curve's axis rectangle in "Multiple Axes".
+  QCPAxisRect* rect = rects_[0];
+  const std::vector<ChartCurve> curves = model_.Curves();
+  if (rects_.size() > 1) {
+    for (std::size_t c = 0; c < curves.size() && c < rects_.size(); ++c)
+      if (std::find(curves[c].series.begin(), curves[c].series.end(), series) != curves[c].series.end()) rect = rects_[c];
+  }
+  calloutArrow_->end->setAxisRect(rect);
+  calloutArrow_->end->setAxes(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft));
+  calloutArrow_->end->setCoords(point.x, point.y);
+  callout_->setText(QString(calloutText_).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  callout_->setVisible(true);
+  calloutArrow_->setVisible(true);
+  Chart->replot();
+}
+
+void TChrtFrm::SaveRangesBeforeZoom() {
+  if (!unzoomed_.empty() || rects_.empty()) return;
+  const QCPRange bottom = rects_[0]->axis(QCPAxis::atBottom)->range();
+  unzoomed_.emplace_back(bottom.lower, bottom.upper);
+  for (QCPAxisRect* rect : rects_) {
+    const QCPRange left = rect->axis(QCPAxis::atLeft)->range();
+    unzoomed_.emplace_back(left.lower, left.upper);
+  }
+}
+
+void TChrtFrm::UndoZoom() {
+  if (unzoomed_.size() == rects_.size() + 1) {
+    rects_[0]->axis(QCPAxis::atBottom)->setRange(unzoomed_[0].first, unzoomed_[0].second);
+    for (std::size_t i = 0; i < rects_.size(); ++i)
+      rects_[i]->axis(QCPAxis::atLeft)->setRange(unzoomed_[i + 1].first, unzoomed_[i + 1].second);
+  }
+  unzoomed_.clear();
+}
+
+void TChrtFrm::ZoomBy(bool in) {
+  SaveRangesBeforeZoom();
+  for (std::size_t i = 0; i < rects_.size(); ++i) {
+    QCPAxisRect* rect = rects_[i];
+    const PixelRect plot{static_cast<double>(rect->left()), static_cast<double>(rect->top()),
+                         static_cast<double>(rect->right()), static_cast<double>(rect->bottom())};
+    const PixelRect zoomed = in ? ZoomInRect(plot) : ZoomOutRect(plot);
+    QCPAxis* left = rect->axis(QCPAxis::atLeft);
+    const double low = left->pixelToCoord(zoomed.bottom);
+    const double high = left->pixelToCoord(zoomed.top);
+    if (i == 0) {
+      QCPAxis* bottom = rect->axis(QCPAxis::atBottom);
+      bottom->setRange(bottom->pixelToCoord(zoomed.left), bottom->pixelToCoord(zoomed.right));
+    }
+    left->setRange(low, high);
+  }
+  HideCallout();
+  KeepCursorInView();
+  Chart->replot();
+}
+
+void TChrtFrm::OrgSclBtnClick() {
+  UndoZoom();
+  HideCallout();
+  KeepCursorInView();
+  Chart->replot();
+}
+
+void TChrtFrm::ZmInBtnClick() { ZoomBy(true); }
+void TChrtFrm::ZmOutBtnClick() { ZoomBy(false); }
+
+// ---- Boxes ----
+
+void TChrtFrm::LogYChkBxClick() {
+  UndoZoom();
+  model_.SetLogarithmicY(LogYChkBx->isChecked());
+  ApplyStyles();
+  if (model_.AutomaticScale()) RescaleAxes();
+  HideCallout();
+  KeepCursorInView();
+  Chart->replot();
+}
+
+void TChrtFrm::LogXChkBxClick() {
+  UndoZoom();
+  model_.SetLogarithmicX(LogXChkBx->isChecked());
+  ApplyStyles();
+  if (model_.AutomaticScale()) RescaleAxes();
+  HideCallout();
+  KeepCursorInView();
+  Chart->replot();
+}
+
+void TChrtFrm::ValChkBxClick() {
+  model_.SetShowValues(ValChkBx->isChecked());
+  std::vector<QCPGraph*> labelled;
+  for (const auto& [plottable, index] : seriesOf_) {
+    auto* graph = qobject_cast<QCPGraph*>(plottable);
+    const ChartSeries& s = model_.Series()[static_cast<std::size_t>(index)];
+    if (graph != nullptr && s.kind == SeriesKind::Line && s.showValues) labelled.push_back(graph);
+  }
+  valueLabels_->SetGraphs(labelled);
+  Chart->replot();
+}
+
+int TChrtFrm::ValueLabelCount() const { return valueLabels_->DrawnCount(); }
+
+void TChrtFrm::AxisTypeClick() {
+  model_.SetMultipleAxes(MltAxRdBtn->isChecked());
+  unzoomed_.clear();
+  Rebuild();
+  KeepCursorInView();
+  Chart->replot();
+}
+
+// ---- Curve list ----
+
+void TChrtFrm::SrsLstClick(QListWidgetItem* item) {
+  model_.ShowStatistics(item->data(Qt::UserRole).toInt());
+  ShowStatistics();
+}
+
+void TChrtFrm::SrsLstDoubleClick(QListWidgetItem* item) {
+  const int tag = item->data(Qt::UserRole).toInt();
+  const ChartSeries& s = model_.Series()[static_cast<std::size_t>(tag)];
+  const QColor current = ToColor(s.colour);
+  std::optional<QColor> chosen;
+  if (colourChooser_) {
+    chosen = colourChooser_(current);
+  } else {
+    const QColor picked = QColorDialog::getColor(current, this);
+    if (picked.isValid()) chosen = picked;
+  }
+  if (!chosen) return;
+  model_.SetGroupColour(tag, Rgb{static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
+                                 static_cast<std::uint8_t>(chosen->blue())});
+  // The view stays where it is: only the colours change.
+  std::vector<QCPRange> ranges;
+  for (QCPAxisRect* rect : rects_) {
+    ranges.push_back(rect->axis(QCPAxis::atBottom)->range());
+    ranges.push_back(rect->axis(QCPAxis::atLeft)->range());
+  }
+  const bool automatic = model_.AutomaticScale();
+  model_.SetAutomaticScale(false);
+  Rebuild();
+  model_.SetAutomaticScale(automatic);
+  for (std::size_t i = 0; i < rects_.size() && 2 * i + 1 < ranges.size(); ++i) {
+    rects_[i]->axis(QCPAxis::atBottom)->setRange(ranges[2 * i]);
+    rects_[i]->axis(QCPAxis::atLeft)->setRange(ranges[2 * i + 1]);
+  }
+  Chart->replot();
+}
+
+// ---- Mouse ----
+
+void TChrtFrm::ChartMousePress(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    SaveRangesBeforeZoom();
+    dragFrom_ = event->pos();
+  }
+}
+
+void TChrtFrm::ChartMouseMove(QMouseEvent* event) {
+  if (rects_.empty()) return;
+  if (event->buttons() & Qt::RightButton) {
+    const QPoint delta = event->pos() - dragFrom_;
+    dragFrom_ = event->pos();
+    auto shift = [](QCPAxis* axis, double pixels) {
+      const QCPRange range = axis->range();
+      axis->setRange(axis->pixelToCoord(axis->coordToPixel(range.lower) - pixels),
+                     axis->pixelToCoord(axis->coordToPixel(range.upper) - pixels));
+    };
+    shift(rects_[0]->axis(QCPAxis::atBottom), delta.x());
+    for (QCPAxisRect* rect : rects_)
+      if (rect->rect().contains(event->pos())) shift(rect->axis(QCPAxis::atLeft), delta.y());
+    KeepCursorInView();
+    Chart->replot(QCustomPlot::rpQueuedReplot);
+    return;
+  }
+  if (event->buttons() != Qt::NoButton) return;
+  const auto first = model_.CursorSeries();
+  if (!first || !rects_[0]->rect().contains(event->pos())) return;
+  const auto& points = model_.Series()[static_cast<std::size_t>(*first)].points;
+  if (points.empty()) return;
+  // The cursor goes to the point of the first series nearest in X.
+  const double x = rects_[0]->axis(QCPAxis::atBottom)->pixelToCoord(event->pos().x());
+  auto it = std::lower_bound(points.begin(), points.end(), x, [](const ChartPoint& p, double v) { return p.x < v; });
+  if (it == points.end() || (it != points.begin() && x - std::prev(it)->x < it->x - x)) it = std::prev(it);
+  MoveMarkerTo(it->x, it->y);
+  Chart->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TChrtFrm::ChartPlottableClick(QCPAbstractPlottable* plottable, int index) {
+  const auto found = seriesOf_.find(plottable);
+  if (found != seriesOf_.end()) SelectPoint(found->second, index);
+}
+
+// ---- Buttons ----
+
+void TChrtFrm::PrintTo(QPrinter* printer) {
+  QCPPainter painter;
+  if (!painter.begin(printer)) return;
+  const QRect page(0, 0, printer->width(), printer->height());
+  // Print margins in percent of the page: 26 left and right, 15 top and bottom.
+  const QRectF target(page.width() * 0.26, page.height() * 0.15, page.width() * 0.48, page.height() * 0.70);
+  const int width = std::max(Chart->width(), 640);
+  const int height = std::max(Chart->height(), 480);
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / width, target.height() / height);
+  Chart->toPainter(&painter, width, height);
+  painter.end();
+}
+
+void TChrtFrm::PrntBtnClick() {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintPreviewDialog dialog(&printer, this);
+  dialog.setObjectName(QStringLiteral("PrvwDlg"));
+  dialog.setWindowTitle(QStringLiteral("Chart Preview and Print"));
+  connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &TChrtFrm::PrintTo);
+  dialog.exec();
+}
+
+bool TChrtFrm::ExportTo(const QString& fileName, ExportFormat format) {
+  bool written = false;
+  const int width = std::max(Chart->width(), 640);
+  const int height = std::max(Chart->height(), 480);
+  switch (format) {
+    case ExportFormat::Bmp: written = Chart->saveBmp(fileName, width, height); break;
+    case ExportFormat::Jpeg: written = Chart->saveJpg(fileName, width, height, 1.0, 95); break;
+    case ExportFormat::Png: written = Chart->savePng(fileName, width, height); break;
+    case ExportFormat::Pdf: written = Chart->savePdf(fileName, width, height); break;
+    case ExportFormat::Gif: {
+      const QImage image = Chart->toPixmap(width, height).toImage().convertToFormat(QImage::Format_ARGB32);
+      RgbImage pixels{image.width(), image.height(), {}};
+      pixels.pixels.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+      for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        pixels.pixels.insert(pixels.pixels.end(), line, line + image.width());
+      }
+      const std::string bytes = EncodeGif(pixels);
+      QSaveFile file(fileName);
+      written = !bytes.empty() && file.open(QIODevice::WriteOnly) &&
+                file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
+                file.commit();
+      break;
+    }
+  }
+  if (!written) {
+    DialogPrompter dialogs;
+    Prompter& prompter = prompter_ != nullptr ? *prompter_ : dialogs;
+    prompter.ErrorDialog("Cannot write the chart picture " + FromQt(fileName));
+  }
+  return written;
+}
+
+void TChrtFrm::ExprtBtnClick() {
+  TExprtDlg dialog(this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const ExportFormat format = dialog.Format();
+  const FormatInfo info = InfoOf(format);
+  const QString filter = QString::fromLatin1(info.filter);
+  const QString suffix = QString::fromLatin1(info.suffix);
+  QString fileName;
+  if (exportChooser_) {
+    fileName = exportChooser_(filter, suffix);
+  } else {
+    QFileDialog files(this, QStringLiteral("Export"), QString(), filter);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.setDefaultSuffix(suffix);
+    if (files.exec() == QDialog::Accepted && !files.selectedFiles().isEmpty()) fileName = files.selectedFiles().front();
+  }
+  if (!fileName.isEmpty()) ExportTo(fileName, format);
+}
+
+void TChrtFrm::SetBackground(const QImage& image) {
+  background_ = image;
+  if (!rects_.empty())
+    rects_[0]->setBackground(image.isNull() ? QPixmap() : QPixmap::fromImage(image), true, Qt::IgnoreAspectRatio);
+  Chart->replot();
+}
+
+void TChrtFrm::BkgrndBtnClick() {
+  TImgLdDlg dialog(settings_, prompter_, this);
+  if (dialog.exec() != QDialog::Accepted || dialog.Picture().isNull()) return;
+  const QString path = PathToQt(backgroundFile_);
+  QImage loaded;
+  if (!dialog.Picture().save(path, "BMP") || !loaded.load(path, "BMP")) {
+    DialogPrompter dialogs;
+    Prompter& prompter = prompter_ != nullptr ? *prompter_ : dialogs;
+    prompter.ErrorDialog("Cannot write the background picture " + backgroundFile_);
+    return;
+  }
+  SetBackground(loaded);
+}
+
+void TChrtFrm::AxSclBtnClick() {
+  if (rects_.empty()) return;
+  QCPAxis* bottom = rects_[0]->axis(QCPAxis::atBottom);
+  QCPAxis* left = rects_[0]->axis(QCPAxis::atLeft);
+  AxisSettings x{{bottom->range().lower, bottom->range().upper}, model_.AutomaticScale(), model_.BottomStyle()};
+  AxisSettings y{{left->range().lower, left->range().upper}, model_.AutomaticScale(), model_.LeftStyle()};
+  TAxSclDlg dialog(x, y, model_.LogarithmicY(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (dialog.Exponential() != model_.LogarithmicY()) {
+    model_.SetLogarithmicY(dialog.Exponential());
+    LogYChkBx->setChecked(dialog.Exponential());
+    y.style = model_.LeftStyle();
+  }
+  ApplyAxisScale(y, dialog.YEntry());
+  ApplyAxisScale(x, dialog.XEntry());
+  model_.SetAutomaticScale(false);
+  model_.SetLeftStyle(y.style);
+  model_.SetBottomStyle(x.style);
+  unzoomed_.clear();
+  ApplyStyles();
+  bottom->setRange(x.range.minimum, x.range.maximum);
+  for (QCPAxisRect* rect : rects_) rect->axis(QCPAxis::atLeft)->setRange(y.range.minimum, y.range.maximum);
+  HideCallout();
+  KeepCursorInView();
+  Chart->replot();
+}
+
+}  // namespace quillet
