@@ -4,6 +4,7 @@
 
 #include "core/memory_lines.h"
 #include "creation/entry_pattern.h"
+#include "creation/entry_records.h"
 #include "written_file.h"
 
 namespace quillet {

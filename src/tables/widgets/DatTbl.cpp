@@ -351,7 +351,7 @@ void TDtDlg::PasteBtnClick() {
 void TDtDlg::ExportBtnClick() {
   if (!CanExport(editor_.Sheet(), *services_.prompter)) return;
   const TableFileServices files = FileServices();
-  TExprtDlg dialog(files, this);
+  TExprtTblDlg dialog(files, this);
   if (dialog.exec() != QDialog::Accepted) return;
   ExportTable(editor_.Sheet(), dialog.Options(), *files.fileSystem, *files.office, *services_.prompter);
 }

@@ -30,7 +30,7 @@ QRadioButton* NewRadio(QLayout* layout, const QString& caption, const char* name
 
 }  // namespace
 
-TExprtDlg::TExprtDlg(const TableFileServices& services, QWidget* parent) : QDialog(parent), services_(services) {
+TExprtTblDlg::TExprtTblDlg(const TableFileServices& services, QWidget* parent) : QDialog(parent), services_(services) {
   setObjectName(QStringLiteral("ExprtDlg"));
   setWindowTitle(QStringLiteral("Table Export"));
   auto* layout = new QVBoxLayout(this);
@@ -83,32 +83,32 @@ TExprtDlg::TExprtDlg(const TableFileServices& services, QWidget* parent) : QDial
   layout->addStretch();
 
   OKBtn = AddDialogButtons(*this, *layout);
-  connect(OKBtn, &QPushButton::clicked, this, &TExprtDlg::OKBtnClick);
-  connect(browse, &QPushButton::clicked, this, &TExprtDlg::BrowseBtnClick);
+  connect(OKBtn, &QPushButton::clicked, this, &TExprtTblDlg::OKBtnClick);
+  connect(browse, &QPushButton::clicked, this, &TExprtTblDlg::BrowseBtnClick);
   for (QRadioButton* button : {TxtRdBtn, WrdRdBtn, XlsRdBtn})
     connect(button, &QRadioButton::toggled, this, [this](bool checked) {
       if (!checked) return;
       FlNmEdt->clear();
       Update();
     });
-  connect(WrdTxtRdBtn, &QRadioButton::toggled, this, &TExprtDlg::Update);
-  connect(ExfRulChkBx, &QCheckBox::toggled, this, &TExprtDlg::RulesChanged);
+  connect(WrdTxtRdBtn, &QRadioButton::toggled, this, &TExprtTblDlg::Update);
+  connect(ExfRulChkBx, &QCheckBox::toggled, this, &TExprtTblDlg::RulesChanged);
   Update();
 }
 
-TableFileFormat TExprtDlg::Format() const {
+TableFileFormat TExprtTblDlg::Format() const {
   if (WrdRdBtn->isChecked()) return TableFileFormat::Word;
   if (XlsRdBtn->isChecked()) return TableFileFormat::Excel;
   return TableFileFormat::Text;
 }
 
-void TExprtDlg::RulesChanged(bool checked) {
+void TExprtTblDlg::RulesChanged(bool checked) {
   if (checked && XlsRdBtn->isChecked()) TxtRdBtn->setChecked(true);
   XlsRdBtn->setVisible(!checked);
   Update();
 }
 
-void TExprtDlg::Update() {
+void TExprtTblDlg::Update() {
   const TableFileFormat format = Format();
   const bool excel = format == TableFileFormat::Excel;
   const bool word = format == TableFileFormat::Word;
@@ -120,7 +120,7 @@ void TExprtDlg::Update() {
   OKBtn->setEnabled(!FlNmEdt->text().isEmpty());
 }
 
-void TExprtDlg::BrowseBtnClick() {
+void TExprtTblDlg::BrowseBtnClick() {
   const TableFileFormat format = Format();
   FileQuestion question;
   question.caption = QStringLiteral("Table Export");
@@ -136,7 +136,7 @@ void TExprtDlg::BrowseBtnClick() {
   Update();
 }
 
-void TExprtDlg::OKBtnClick() {
+void TExprtTblDlg::OKBtnClick() {
   ExportOptions options;
   options.format = Format();
   options.fileName = PathFromQt(FlNmEdt->text());

@@ -1,4 +1,4 @@
-// "Table Export" (TExprtDlg): where and how the data table editor writes its sheet. Group "Export
+// "Table Export" (TExprtTblDlg): where and how the data table editor writes its sheet. Group "Export
 // File": "File Format" ("Text", "WORD", "EXCEL"), "File Name" with its read-only box and
 // "Browse", "EXCEL Sheet Name:" (for EXCEL; "Sheet 1" at first). Group "Export Options" (for Text
 // and WORD): "WORD Export" ("Text", "Table"; for WORD) and "Use Exfor Rules" (for Text and WORD
@@ -24,11 +24,11 @@ class QRadioButton;
 
 namespace quillet {
 
-class TExprtDlg : public QDialog {
+class TExprtTblDlg : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TExprtDlg(const TableFileServices& services, QWidget* parent = nullptr);
+  explicit TExprtTblDlg(const TableFileServices& services, QWidget* parent = nullptr);
 
   const ExportOptions& Options() const { return options_; }
 

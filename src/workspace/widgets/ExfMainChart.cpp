@@ -23,7 +23,7 @@ void TMainFrm::ShowDataChart(const TDataSheet& sheet, QWidget* parent) {
   TDtChrtDlg dialog(sheet, *prompter_, &settings_, parent);
   const std::vector<TSubent>& structure = Structure();
   const int current = position_.CurrentSubent;
-  if (position_.InSubent && current >= 0 && current < static_cast<int>(structure.size())) {
+  if (position_.Context.InSubent && current >= 0 && current < static_cast<int>(structure.size())) {
     dialog.Chart().SetReactionText(structure[static_cast<std::size_t>(current)].ReactionText);
     dialog.Chart().SetStatusText(structure[static_cast<std::size_t>(current)].StatusText);
   }

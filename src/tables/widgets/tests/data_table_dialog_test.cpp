@@ -46,7 +46,7 @@ class DataTableDialogTest : public QObject {
   TDataSheet loaded_;
 
   DataTableServices Services() {
-    return {&prompter_, &settings_, module_.get(), [] { return std::string(); }, {}, nullptr, nullptr, {}, {}};
+    return {&prompter_, &settings_, module_.get(), [] { return std::string(); }, {}, nullptr, nullptr, {}, {}, {}};
   }
 
   std::unique_ptr<TDtDlg> Open(const TDataSheet& sheet) {

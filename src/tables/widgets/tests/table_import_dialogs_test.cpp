@@ -431,7 +431,7 @@ class TableImportDialogsTest : public QObject {
   }
 
   void exportShowsItsOptionsAndRefusesWhatIsMissing() {
-    TExprtDlg dialog(FileServices());
+    TExprtTblDlg dialog(FileServices());
     Show(dialog);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Table Export"));
     QRadioButton* excel = Child<QRadioButton>(dialog, "XlsRdBtn");
@@ -482,7 +482,7 @@ class TableImportDialogsTest : public QObject {
   void exportWithExforRulesReadsBackAsTheSameCells() {
     auto editor = OpenEditor(real_.sheet);
     answer_ = Path("exported.TXT");
-    OnNextDialog([](TExprtDlg& dialog) {
+    OnNextDialog([](TExprtTblDlg& dialog) {
       Child<QCheckBox>(dialog, "ExfRulChkBx")->click();
       Click(dialog, "BrwsBtn");
       Click(dialog, "OKBtn");
@@ -508,7 +508,7 @@ class TableImportDialogsTest : public QObject {
 
     // A second export to the same name asks before replacing; No leaves the file.
     prompter_.Answer(DialogResult::No);
-    OnNextDialog([](TExprtDlg& dialog) {
+    OnNextDialog([](TExprtTblDlg& dialog) {
       Click(dialog, "BrwsBtn");
       Click(dialog, "OKBtn");
     });
@@ -520,7 +520,7 @@ class TableImportDialogsTest : public QObject {
   void exportToAWorkbookHandsEveryCellToTheWriter() {
     auto editor = OpenEditor(real_.sheet);
     answer_ = Path("book.xlsx");
-    OnNextDialog([](TExprtDlg& dialog) {
+    OnNextDialog([](TExprtTblDlg& dialog) {
       ClickRadio(Child<QRadioButton>(dialog, "XlsRdBtn"));
       Click(dialog, "BrwsBtn");
       Type(Child<QLineEdit>(dialog, "SheetEdt"), QStringLiteral("Data"));
