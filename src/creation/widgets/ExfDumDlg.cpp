@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@
 #include "core/settings.h"
 #include "core/widgets/QtText.h"
 #include "creation/widgets/CreationFrames.h"
+#include "creation/widgets/WindowFit.h"
 #include "editors/widgets/ExfAuth.h"
 #include "editors/widgets/ExfCdFrm.h"
 #include "editors/widgets/ExfFclFrm.h"
@@ -127,7 +129,8 @@ TDumDlg::TDumDlg(TDtMd& module, TSettings& settings, const ReactionFrameSetup& s
   list->setMaximumWidth(220);
   auto* body = new QHBoxLayout;
   body->addWidget(list);
-  body->addWidget(PgCnt, 1);
+  QScrollArea* pages = ScrollingPages(PgCnt);
+  body->addWidget(pages, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addLayout(body, 1);
@@ -146,8 +149,7 @@ TDumDlg::TDumDlg(TDtMd& module, TSettings& settings, const ReactionFrameSetup& s
   SbntTree->setCurrentItem(SbntTree->topLevelItem(0));
   PgCnt->setCurrentIndex(0);
   CrtBtn->setEnabled(false);
-  move(1, 1);
-  resize(1000, 700);
+  FitToScreen(*this, *pages);
 }
 
 TDumDlg::~TDumDlg() = default;

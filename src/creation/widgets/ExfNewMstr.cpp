@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -20,6 +21,7 @@
 #include "core/settings.h"
 #include "core/widgets/QtText.h"
 #include "creation/widgets/CreationFrames.h"
+#include "creation/widgets/WindowFit.h"
 #include "creation/wizard_tree.h"
 #include "dictionary/data_module.h"
 #include "editors/widgets/ExfAuth.h"
@@ -239,9 +241,11 @@ TNewExfMstrDlg::TNewExfMstrDlg(TDtMd& module, TSettings& settings, const Reactio
 
   auto* splitter = new QSplitter;
   splitter->addWidget(MstrTree);
-  splitter->addWidget(PgCnt);
+  QScrollArea* pages = ScrollingPages(PgCnt);
+  splitter->addWidget(pages);
   splitter->setStretchFactor(1, 1);
   splitter->setChildrenCollapsible(false);
+  splitter->setSizes({MstrTree->minimumWidth(), 100000});  // the page takes the room
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : {AddSbBtn, BckBtn, NxtBtn, CrtBtn, CnclBtn, HlpBtn, ExfHlpBtn}) buttons->addWidget(b);
   buttons->insertStretch(1, 1);
@@ -262,8 +266,7 @@ TNewExfMstrDlg::TNewExfMstrDlg(TDtMd& module, TSettings& settings, const Reactio
   PgCnt->setCurrentIndex(kObligatoryPage);
   UpdateNavigation();
   CrtBtn->setEnabled(false);
-  move(1, 1);
-  resize(1040, 720);
+  FitToScreen(*this, *pages);
 }
 
 TNewExfMstrDlg::~TNewExfMstrDlg() = default;
