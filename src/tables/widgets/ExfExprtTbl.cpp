@@ -16,6 +16,7 @@
 #include "core/widgets/QtPath.h"
 #include "core/widgets/QtText.h"
 #include "tables/widgets/DialogButtons.h"
+#include "tables/widgets/ImpGrps.h"
 
 namespace quillet {
 
@@ -38,25 +39,12 @@ TExprtTblDlg::TExprtTblDlg(const TableFileServices& services, QWidget* parent) :
   auto* file = new QGroupBox(QStringLiteral("Export File"));
   file->setObjectName(QStringLiteral("ExpFlGrpBx"));
   auto* fileLayout = new QGridLayout(file);
-  auto* format = new QGroupBox(QStringLiteral("File Format"));
-  format->setObjectName(QStringLiteral("FrmtGrpBx"));
-  auto* formatLayout = new QHBoxLayout(format);
-  TxtRdBtn = NewRadio(formatLayout, QStringLiteral("Text"), "TxtRdBtn");
-  WrdRdBtn = NewRadio(formatLayout, QStringLiteral("WORD"), "WrdRdBtn");
-  XlsRdBtn = NewRadio(formatLayout, QStringLiteral("EXCEL"), "XlsRdBtn");
-  formatLayout->addStretch();
-  TxtRdBtn->setChecked(true);
-  fileLayout->addWidget(format, 0, 0, 1, 3);
-  fileLayout->addWidget(new QLabel(QStringLiteral("File Name")), 1, 0);
-  FlNmEdt = new QLineEdit;
-  FlNmEdt->setObjectName(QStringLiteral("FlNmEdt"));
-  FlNmEdt->setReadOnly(true);
-  FlNmEdt->setMinimumWidth(320);
-  fileLayout->addWidget(FlNmEdt, 1, 1);
-  auto* browse = new QPushButton(QStringLiteral("Browse"));
-  browse->setObjectName(QStringLiteral("BrwsBtn"));
-  browse->setAutoDefault(false);
-  fileLayout->addWidget(browse, 1, 2);
+  const TFileChoice choice = AddFileChoice(fileLayout, 3);
+  TxtRdBtn = choice.TxtRdBtn;
+  WrdRdBtn = choice.WrdRdBtn;
+  XlsRdBtn = choice.XlsRdBtn;
+  FlNmEdt = choice.FlNmEdt;
+  QPushButton* browse = choice.BrwsBtn;
   SheetLbl = new QLabel(QStringLiteral("EXCEL Sheet Name:"));
   SheetEdt = new QLineEdit(QString::fromLatin1(kDefaultExportSheet));
   SheetEdt->setObjectName(QStringLiteral("SheetEdt"));
@@ -97,9 +85,7 @@ TExprtTblDlg::TExprtTblDlg(const TableFileServices& services, QWidget* parent) :
 }
 
 TableFileFormat TExprtTblDlg::Format() const {
-  if (WrdRdBtn->isChecked()) return TableFileFormat::Word;
-  if (XlsRdBtn->isChecked()) return TableFileFormat::Excel;
-  return TableFileFormat::Text;
+  return CheckedFormat(WrdRdBtn, XlsRdBtn);
 }
 
 void TExprtTblDlg::RulesChanged(bool checked) {

@@ -87,24 +87,12 @@ TImpDlg::TImpDlg(const TableFileServices& services, bool sheetEmpty, QWidget* pa
   // "Import File"
   QGroupBox* file = NewGroup(QStringLiteral("Import File"), "ImpFlGrpBx");
   auto* fileLayout = new QGridLayout(file);
-  QGroupBox* format = NewGroup(QStringLiteral("File Format"), "FrmtGrpBx");
-  auto* formatLayout = new QHBoxLayout(format);
-  TxtRdBtn = NewRadio(formatLayout, QStringLiteral("Text"), "TxtRdBtn");
-  WrdRdBtn = NewRadio(formatLayout, QStringLiteral("WORD"), "WrdRdBtn");
-  XlsRdBtn = NewRadio(formatLayout, QStringLiteral("EXCEL"), "XlsRdBtn");
-  formatLayout->addStretch();
-  TxtRdBtn->setChecked(true);
-  fileLayout->addWidget(format, 0, 0, 1, 4);
-  fileLayout->addWidget(new QLabel(QStringLiteral("File Name")), 1, 0);
-  FlNmEdt = new QLineEdit;
-  FlNmEdt->setObjectName(QStringLiteral("FlNmEdt"));
-  FlNmEdt->setReadOnly(true);
-  FlNmEdt->setMinimumWidth(320);
-  fileLayout->addWidget(FlNmEdt, 1, 1);
-  auto* browse = new QPushButton(QStringLiteral("Browse"));
-  browse->setObjectName(QStringLiteral("BrwsBtn"));
-  browse->setAutoDefault(false);
-  fileLayout->addWidget(browse, 1, 2);
+  const TFileChoice choice = AddFileChoice(fileLayout, 4);
+  TxtRdBtn = choice.TxtRdBtn;
+  WrdRdBtn = choice.WrdRdBtn;
+  XlsRdBtn = choice.XlsRdBtn;
+  FlNmEdt = choice.FlNmEdt;
+  QPushButton* browse = choice.BrwsBtn;
   PrvBtn = new QPushButton(QStringLiteral("Preview"));
   PrvBtn->setObjectName(QStringLiteral("PrvBtn"));
   PrvBtn->setAutoDefault(false);
@@ -186,9 +174,7 @@ TImpDlg::TImpDlg(const TableFileServices& services, bool sheetEmpty, QWidget* pa
 }
 
 TableFileFormat TImpDlg::Format() const {
-  if (WrdRdBtn->isChecked()) return TableFileFormat::Word;
-  if (XlsRdBtn->isChecked()) return TableFileFormat::Excel;
-  return TableFileFormat::Text;
+  return CheckedFormat(WrdRdBtn, XlsRdBtn);
 }
 
 void TImpDlg::FormatChanged() {

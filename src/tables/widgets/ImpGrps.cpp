@@ -2,9 +2,12 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -27,6 +30,42 @@ QRadioButton* NewRadio(QLayout* layout, const QString& caption, const char* name
 }
 
 }  // namespace
+
+TableFileFormat CheckedFormat(const QRadioButton* wordButton, const QRadioButton* excelButton) {
+  if (wordButton->isChecked()) return TableFileFormat::Word;
+  if (excelButton->isChecked()) return TableFileFormat::Excel;
+  return TableFileFormat::Text;
+}
+
+TFileChoice AddFileChoice(QGridLayout* grid, int columnSpan) {
+  TFileChoice choice;
+  auto* format = new QGroupBox(QStringLiteral("File Format"));
+  format->setObjectName(QStringLiteral("FrmtGrpBx"));
+  auto* formatLayout = new QHBoxLayout(format);
+  auto radio = [formatLayout](const QString& caption, const char* name) {
+    auto* button = new QRadioButton(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    formatLayout->addWidget(button);
+    return button;
+  };
+  choice.TxtRdBtn = radio(QStringLiteral("Text"), "TxtRdBtn");
+  choice.WrdRdBtn = radio(QStringLiteral("WORD"), "WrdRdBtn");
+  choice.XlsRdBtn = radio(QStringLiteral("EXCEL"), "XlsRdBtn");
+  formatLayout->addStretch();
+  choice.TxtRdBtn->setChecked(true);
+  grid->addWidget(format, 0, 0, 1, columnSpan);
+  grid->addWidget(new QLabel(QStringLiteral("File Name")), 1, 0);
+  choice.FlNmEdt = new QLineEdit;
+  choice.FlNmEdt->setObjectName(QStringLiteral("FlNmEdt"));
+  choice.FlNmEdt->setReadOnly(true);
+  choice.FlNmEdt->setMinimumWidth(320);
+  grid->addWidget(choice.FlNmEdt, 1, 1);
+  choice.BrwsBtn = new QPushButton(QStringLiteral("Browse"));
+  choice.BrwsBtn->setObjectName(QStringLiteral("BrwsBtn"));
+  choice.BrwsBtn->setAutoDefault(false);
+  grid->addWidget(choice.BrwsBtn, 1, 2);
+  return choice;
+}
 
 QLineEdit* NewNumberBox(const char* name, int value) {
   auto* box = new QLineEdit(QString::number(value));

@@ -1,4 +1,5 @@
-// The groups that "Import" and "Paste " share: "Separator" (with "Separator String" shown only for
+// The file choice that "Import" and "Table Export" share ("File Format" and "File Name" with
+// "Browse"), and the groups that "Import" and "Paste " share: "Separator" (with "Separator String" shown only for
 // "Another String"), "Line End" and "Destination" ("New Table", or "Existing Table" with its start
 // column and row and "Add to the End of Table"), and the number boxes of both dialogs, which hold
 // text so that OK can refuse a text that is no integer.
@@ -9,15 +10,31 @@
 #include <optional>
 #include <string>
 
+#include "tables/table_files.h"
 #include "tables/table_import.h"
 #include "tables/table_paste.h"
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace quillet {
+
+// The group "File Format" (Text checked) across the first row of a grid of columnSpan columns, and
+// "File Name" with its read-only box and "Browse" in the second row.
+struct TFileChoice {
+  QRadioButton* TxtRdBtn = nullptr;
+  QRadioButton* WrdRdBtn = nullptr;
+  QRadioButton* XlsRdBtn = nullptr;
+  QLineEdit* FlNmEdt = nullptr;
+  QPushButton* BrwsBtn = nullptr;
+};
+TFileChoice AddFileChoice(QGridLayout* grid, int columnSpan);
+// The format whose button is checked (Text when neither WORD nor EXCEL is).
+TableFileFormat CheckedFormat(const QRadioButton* wordButton, const QRadioButton* excelButton);
 
 // A box for a whole number, with the object name and the number it starts with.
 QLineEdit* NewNumberBox(const char* name, int value);
