@@ -22,7 +22,9 @@ constexpr std::size_t kMaxRows = 1048576;
 constexpr std::size_t kMaxColumns = 16384;
 
 // A string cell that holds "_xHHHH_" would be read as an escaped character: its "_" is escaped.
-// A NUL byte, which would end the library's C string, is escaped too.
+// So is the "_" of "_xHHHH" without the closing "_", because the library writes a control
+// character after it as "_xHHHH_" too, and its leading "_" would close the first. A NUL byte,
+// which would end the library's C string, is escaped as well.
 std::string EscapeUnderscores(const std::string& utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -30,7 +32,7 @@ std::string EscapeUnderscores(const std::string& utf8) {
       out += "_x0000_";
       continue;
     }
-    const bool escapeLike = utf8[i] == '_' && i + 6 < utf8.size() && utf8[i + 1] == 'x' && utf8[i + 6] == '_' &&
+    const bool escapeLike = utf8[i] == '_' && i + 5 < utf8.size() && utf8[i + 1] == 'x' &&
                             std::all_of(utf8.begin() + static_cast<long>(i) + 2, utf8.begin() + static_cast<long>(i) + 6,
                                         [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
     out += escapeLike ? "_x005F_" : std::string(1, utf8[i]);

@@ -221,7 +221,8 @@ TEST(ForeignPackageTest, ADocumentIsNoWorkbookAndAWorkbookNoDocument) {
 TEST(OfficeWriteTest, AWorkbookKeepsItsSheetNameAndCellTexts) {
   TempFolder folder;
   const std::string path = folder.File("out.xlsx");
-  const CellBlock cells = {{"EN", "DATA", kHello}, {"MEV", "MB", ""}, {"1.50", "1.2+3", "_x0041_"}, {"", "", "tab\there"}};
+  const CellBlock cells = {{"EN", "DATA", kHello}, {"MEV", "MB", ""}, {"1.50", "1.2+3", "_x0041_"}, {"", "", "tab\there"},
+                          {"_x0041\x10", "_x0041"}};
   const std::string sheet = Utf8ToWindows1251("Лист 1");
   ASSERT_EQ(SystemOfficeFiles().WriteWorkbook(path, sheet, cells), "");
   std::vector<std::string> names;
@@ -231,7 +232,8 @@ TEST(OfficeWriteTest, AWorkbookKeepsItsSheetNameAndCellTexts) {
   CellBlock back;
   ASSERT_EQ(SystemOfficeFiles().ReadSheet(path, sheet, back, error), OfficeReadStatus::Ok) << error;
   // A row ends with its last value.
-  EXPECT_EQ(back, (CellBlock{{"EN", "DATA", kHello}, {"MEV", "MB"}, {"1.50", "1.2+3", "_x0041_"}, {"", "", "tab\there"}}));
+  EXPECT_EQ(back, (CellBlock{{"EN", "DATA", kHello}, {"MEV", "MB"}, {"1.50", "1.2+3", "_x0041_"}, {"", "", "tab\there"},
+                              {"_x0041\x10", "_x0041"}}));
 }
 
 TEST(OfficeWriteTest, ASheetNameTheSpreadsheetRefusesIsAnErrorAndWritesNothing) {
