@@ -6,6 +6,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "tables/office_limits.h"
+
 namespace quillet {
 
 namespace {
@@ -22,28 +24,51 @@ std::pair<std::string_view, std::string_view> Split(const char* name) {
 struct Context {
   OfficeXmlHandler* handler;
   XML_Parser parser;
+  int depth = 0;
+  std::string stopped;  // why the reading was stopped; no event reaches the handler after it
+
+  void Stop(std::string reason) {
+    if (!stopped.empty()) return;
+    stopped = std::move(reason);
+    XML_StopParser(parser, XML_FALSE);
+  }
+  void AskHandler() {
+    if (const std::string_view reason = handler->StopReason(); !reason.empty()) Stop(std::string(reason));
+  }
 };
 
 void OnStart(void* data, const XML_Char* name, const XML_Char** attributes) {
   auto* context = static_cast<Context*>(data);
+  if (!context->stopped.empty()) return;
+  if (++context->depth > kMaxElementDepth) {
+    context->Stop("elements nested more than " + std::to_string(kMaxElementDepth) + " deep");
+    return;
+  }
   const auto [uri, local] = Split(name);
   context->handler->Start(uri, local, attributes);
+  context->AskHandler();
 }
 
 void OnEnd(void* data, const XML_Char* name) {
   auto* context = static_cast<Context*>(data);
+  if (!context->stopped.empty()) return;
+  --context->depth;
   const auto [uri, local] = Split(name);
   context->handler->End(uri, local);
+  context->AskHandler();
 }
 
 void OnText(void* data, const XML_Char* text, int length) {
-  static_cast<Context*>(data)->handler->Text(std::string_view(text, static_cast<std::size_t>(length)));
+  auto* context = static_cast<Context*>(data);
+  if (!context->stopped.empty()) return;
+  context->handler->Text(std::string_view(text, static_cast<std::size_t>(length)));
+  context->AskHandler();
 }
 
 // Entities declared by the part itself are refused: no OOXML part needs them.
 void OnEntityDeclaration(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*, const XML_Char*,
                          const XML_Char*, const XML_Char*) {
-  XML_StopParser(static_cast<Context*>(data)->parser, XML_FALSE);
+  static_cast<Context*>(data)->Stop("declares entities");
 }
 
 struct ParserFree {
@@ -55,7 +80,7 @@ struct ParserFree {
 std::string ParseOfficeXml(std::string_view xml, OfficeXmlHandler& handler) {
   std::unique_ptr<std::remove_pointer_t<XML_Parser>, ParserFree> parser(XML_ParserCreateNS("UTF-8", kSeparator));
   if (!parser) return "out of memory";
-  Context context{&handler, parser.get()};
+  Context context{&handler, parser.get(), 0, {}};
   XML_SetUserData(parser.get(), &context);
   XML_SetElementHandler(parser.get(), OnStart, OnEnd);
   XML_SetCharacterDataHandler(parser.get(), OnText);
@@ -70,8 +95,9 @@ std::string ParseOfficeXml(std::string_view xml, OfficeXmlHandler& handler) {
     if (XML_Parse(parser.get(), xml.data() + offset, static_cast<int>(length), last ? XML_TRUE : XML_FALSE) !=
         XML_STATUS_OK) {
       const XML_Error code = XML_GetErrorCode(parser.get());
-      const std::string reason =
-          code == XML_ERROR_ABORTED ? "declares entities" : XML_ErrorString(code);
+      const std::string reason = code == XML_ERROR_ABORTED && !context.stopped.empty() ? context.stopped
+                                 : code == XML_ERROR_ABORTED                            ? "the reading was stopped"
+                                                                                        : XML_ErrorString(code);
       return reason + " at line " + std::to_string(XML_GetCurrentLineNumber(parser.get()));
     }
     offset += length;
