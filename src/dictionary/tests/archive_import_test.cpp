@@ -689,8 +689,11 @@ class DictionaryLineEndTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(DictionaryLineEndTest, EveryLineEndGivesTheRowsOfTheFile) {
   const std::string dir = testing::MakeTempDir();
   const std::string real = testing::RealArchiveDir();
-  WriteBytes(dir + "/DICT_ARC.TOP", WithLineEnds("  2 Information identifiers         1 A20,A25,A01,I02,A01,I03\n",
-                                                 GetParam()));
+  // The index line of Dictionary 002 as the real index has it.
+  const std::string index = ReadWholeFile(real + "/DICT_ARC.TOP");
+  const std::size_t line = index.find("\n  2 ") + 1;
+  ASSERT_NE(line, 0u);
+  WriteBytes(dir + "/DICT_ARC.TOP", WithLineEnds(index.substr(line, index.find('\n', line) + 1 - line), GetParam()));
   WriteBytes(dir + "/DICT_ARC_NEW.002", WithLineEnds(ReadWholeFile(real + "/DICT_ARC_NEW.002"), GetParam()));
   const ArchiveImportReport report = ImportArchiveDictionaries(dir, dir + "/store.sqlite");
   ASSERT_TRUE(report.ok) << report.error;
