@@ -27,6 +27,25 @@ class OfficeXmlHandler {
 // Parses the part; an empty string on success, else the reason (with the line of the part).
 std::string ParseOfficeXml(std::string_view xml, OfficeXmlHandler& handler);
 
+// The same for a part that arrives in pieces: Feed each piece in order, then Finish. Feed returns
+// false once the reading has ended (damaged XML, a limit reached), after which nothing more needs
+// to be read; Finish gives the result as ParseOfficeXml does.
+class OfficeXmlParser {
+ public:
+  explicit OfficeXmlParser(OfficeXmlHandler& handler);
+  ~OfficeXmlParser();
+  OfficeXmlParser(const OfficeXmlParser&) = delete;
+  OfficeXmlParser& operator=(const OfficeXmlParser&) = delete;
+
+  bool Feed(std::string_view piece);
+  std::string Finish();
+
+ private:
+  bool Parse(std::string_view piece, bool last);
+  struct State;
+  State* state_;
+};
+
 // The value of the attribute with that local name (any namespace when uriPart is empty, else a
 // namespace whose URI contains uriPart), or nullptr.
 const char* OfficeAttribute(const char** attributes, std::string_view local, std::string_view uriPart = {});

@@ -54,10 +54,12 @@ bool EndsWith(std::string_view text, std::string_view end) {
 }
 
 std::string ParsePart(const ZipPackage& package, const std::string& part, OfficeXmlHandler& handler) {
-  std::string bytes;
+  // Parsed as it is unpacked: a part that breaks a limit early is not unpacked any further.
+  OfficeXmlParser parser(handler);
   std::string error;
-  if (!package.Read(part, bytes, error)) return error;
-  const std::string reason = ParseOfficeXml(bytes, handler);
+  // A part that cannot be unpacked is damaged, whatever its XML up to there.
+  if (!package.ReadPieces(part, [&parser](std::string_view piece) { return parser.Feed(piece); }, error)) return error;
+  const std::string reason = parser.Finish();
   return reason.empty() ? reason : part + ": " + reason;
 }
 
