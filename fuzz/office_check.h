@@ -1,12 +1,13 @@
 // The properties every reading of a workbook or a document must keep, whatever the file: a sheet
-// within the cell limit and the sheet's size, every line free of line breaks, and a line for every
-// table row.
+// within the cell limit and the sheet's size, every line free of line breaks, a line for every
+// table row, and no more lines than the limit.
 #pragma once
 
 #include <cstddef>
 
 #include "fuzz_check.h"
 #include "tables/office_files.h"
+#include "tables/office_limits.h"
 #include "tables/sheet_block.h"
 
 namespace quillet::fuzz {
@@ -36,6 +37,7 @@ inline void CheckDocument(OfficeReadStatus status, const DocumentContent& conten
   std::size_t rows = 0;
   for (const auto& table : content.tables) rows += table.size();
   if (content.lines.size() < rows) PropertyBroken("a line for every table row", size);
+  if (content.lines.size() > kMaxDocumentLines) PropertyBroken("no more lines than the limit", size);
   for (const auto& line : content.lines)
     if (line.find_first_of("\r\n") != std::string::npos) PropertyBroken("no line break inside a line", size);
 }

@@ -28,17 +28,17 @@ std::string_view Cut(std::string_view line, std::size_t start, std::size_t width
 
 bool IsBlank(std::string_view text) { return TrimRightText(text).empty(); }
 
-// The lines of a file without their line ends; a final line end adds no empty line.
+// The lines of a file without their line ends; CR LF, LF and CR alone (as old Mac tools saved
+// files) each end a line, and a final line end adds no empty line.
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
   std::size_t pos = 0;
   while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
+    std::size_t end = text.find_first_of("\r\n", pos);
     if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
+    lines.push_back(text.substr(pos, end - pos));
     pos = end + 1;
+    if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
   }
   return lines;
 }
@@ -334,6 +334,13 @@ std::vector<std::string> ImportSummaryLines(const ArchiveImportReport& report) {
 
 ArchiveImportReport ImportArchiveDictionaries(const std::string& archiveDir, const std::string& storePath) {
   ArchiveImportReport report;
+  // A file, a FIFO or a device named as the archive is not "missing its index": say what it is.
+  std::error_code ec;
+  const auto archive = std::filesystem::status(archiveDir, ec);
+  if (!ec && std::filesystem::exists(archive) && !std::filesystem::is_directory(archive)) {
+    report.error = "The archive " + archiveDir + " is not a folder.";
+    return report;
+  }
   const std::string indexPath = JoinPath(archiveDir, kArchiveIndexFileName);
   const TextFileResult indexFile = ReadTextFile(indexPath);
   if (!indexFile.ok) {
@@ -429,6 +436,15 @@ ArchiveImportReport ImportArchiveDictionaries(const std::string& archiveDir, con
       continue;
     }
     ParsedDictionary parsed = ParseArchiveDictionary(file.bytes, result.file, *table, *layout, report.problems);
+    if (parsed.rows.empty()) {
+      // Text without a single record that can be read is not this dictionary (another format,
+      // line ends the reader does not know): an empty table would pass for a whole one.
+      result.note = "no record read; table left empty";
+      report.problems.push_back({path, 0, "File " + path + " holds no record of the dictionary that can be read."});
+      report.dictionaries.push_back(std::move(result));
+      ++unreadFiles;
+      continue;
+    }
     error = writer->InsertRows(*table, parsed.rows);
     if (!error.empty()) return fail(error);
     result.imported = true;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "help/help_pages.h"
 #include "help/manual_text.h"
@@ -125,27 +126,47 @@ struct Link {
   std::string href;
 };
 
-// The longest of the titles that the text at `at` starts with (letter case aside), followed by
-// a word end or a plural "s": its index and the length matched.
-std::optional<std::pair<std::size_t, std::size_t>> TitleAt(std::string_view text, std::size_t at,
-                                                           const std::vector<std::string>& titles) {
-  std::optional<std::pair<std::size_t, std::size_t>> best;
-  for (std::size_t i = 0; i < titles.size(); ++i) {
-    const std::string& title = titles[i];
-    if (!StartsWithNoCase(text.substr(at), title)) continue;
-    std::size_t length = title.size();
-    if (at + length < text.size() && Lower(text[at + length]) == 's' &&
-        (at + length + 1 == text.size() || !IsAlnum(text[at + length + 1])))
-      ++length;
-    if (at + length < text.size() && IsAlnum(text[at + length])) continue;
-    if (!best || length > best->second) best = std::make_pair(i, length);
+// The titles a text may name, looked up by their letters (case aside) rather than one by one, so
+// that finding them takes the same time however many topics a manual has.
+class TitleIndex {
+ public:
+  TitleIndex() = default;
+  explicit TitleIndex(const std::vector<std::string>& titles) {
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+      if (byLetters_.emplace(ToLower(titles[i]), i).second) lengths_.push_back(titles[i].size());
+    }
+    std::sort(lengths_.begin(), lengths_.end());
+    lengths_.erase(std::unique(lengths_.begin(), lengths_.end()), lengths_.end());
   }
-  return best;
-}
+
+  // The longest of the titles that the text at `at` starts with (letter case aside), followed by
+  // a word end or a plural "s": its index (the first title of those letters) and the length
+  // matched; of two matches of the same length, the title listed first.
+  std::optional<std::pair<std::size_t, std::size_t>> At(std::string_view text, std::size_t at) const {
+    std::optional<std::pair<std::size_t, std::size_t>> best;
+    for (const std::size_t size : lengths_) {
+      if (at + size > text.size()) break;
+      const auto found = byLetters_.find(ToLower(text.substr(at, size)));
+      if (found == byLetters_.end()) continue;
+      std::size_t length = size;
+      if (at + length < text.size() && Lower(text[at + length]) == 's' &&
+          (at + length + 1 == text.size() || !IsAlnum(text[at + length + 1])))
+        ++length;
+      if (at + length < text.size() && IsAlnum(text[at + length])) continue;
+      if (!best || length > best->second || (length == best->second && found->second < best->first))
+        best = std::make_pair(found->second, length);
+    }
+    return best;
+  }
+
+ private:
+  std::unordered_map<std::string, std::size_t> byLetters_;
+  std::vector<std::size_t> lengths_;
+};
 
 // The titles named after each trigger ("LEXFOR, Ratios, Sums, Products", "See also Errors,
 // Resolution"): one title after another, separated by commas, "and" or "/".
-void FindTitleRuns(std::string_view text, std::string_view trigger, const std::vector<std::string>& titles,
+void FindTitleRuns(std::string_view text, std::string_view trigger, const TitleIndex& titles,
                    const std::vector<std::string>& hrefs, std::vector<Link>& links) {
   const std::string lower = ToLower(text);
   const std::string lowerTrigger = ToLower(trigger);
@@ -156,7 +177,7 @@ void FindTitleRuns(std::string_view text, std::string_view trigger, const std::v
     if (from - trigger.size() > 0 && IsAlnum(text[from - trigger.size() - 1])) continue;
     while (at < text.size() && (text[at] == ',' || text[at] == ' ' || text[at] == ':')) ++at;
     while (at < text.size()) {
-      const auto match = TitleAt(text, at, titles);
+      const auto match = titles.At(text, at);
       if (!match) break;
       links.push_back({at, match->second, hrefs[match->first]});
       at += match->second;
@@ -243,14 +264,32 @@ class HelpBuilder {
         std::string keyword = section.title;
         keywordSections_.emplace(std::move(keyword), std::make_pair(c, std::move(section)));
       }
-    for (const ManualSection& topic : lexfor_.topics) {
-      lexforTitles_.push_back(topic.title);
+    std::vector<std::string> titles;
+    for (std::size_t i = 0; i < lexfor_.topics.size(); ++i) {
+      const ManualSection& topic = lexfor_.topics[i];
+      titles.push_back(topic.title);
       lexforHrefs_.push_back(topic.page);
+      topicByHref_.emplace(topic.page, i);
+      topicByName_.emplace(NormalizedName(topic.title), i);
+      for (const std::string& number : topic.pageNumbers) topicByPage_.emplace(number, i);
+      topicTexts_.push_back(JoinLines(topic.lines));
+    }
+    lexforTitles_ = TitleIndex(titles);
+    for (std::size_t c = 0; c < formats_.size(); ++c) {
+      const std::string& title = formats_[c].title;
+      if (!title.starts_with("Chapter ")) continue;
+      const std::size_t dot = title.find('.', 8);
+      if (dot != std::string::npos) chapterByNumber_.emplace(title.substr(8, dot - 8), c);
     }
     for (const LexforDialogTopic& t : dialogTopics_)
       if (!t.keyword.empty() && !keywordPage_.count(t.keyword)) keywordPage_[t.keyword] = t.topic + ".htm";
     index_ = ReadLexforIndex(lexfor_.index);
-    for (const auto& [keyword, page] : keywordPage_) keywordTopics_[keyword] = TopicsOfKeyword(keyword);
+    FindMentions();
+    keywordsOfTopic_.resize(lexfor_.topics.size());
+    for (const auto& [keyword, page] : keywordPage_) {
+      keywordTopics_[keyword] = TopicsOfKeyword(keyword);
+      for (const std::size_t topic : keywordTopics_[keyword]) keywordsOfTopic_[topic].push_back(keyword);
+    }
   }
 
   LexforHelp Build() {
@@ -315,25 +354,62 @@ class HelpBuilder {
     return LinkedHtml(text, std::move(links));
   }
 
+  // The topics that name each keyword of a dialog page as a whole word, found in one pass over
+  // LEXFOR: a keyword of letters, digits and "-" is mentioned where a run of such characters is
+  // the keyword itself (as MentionsWord finds it).
+  void FindMentions() {
+    for (const auto& [keyword, page] : keywordPage_) mentions_[keyword];
+    for (std::size_t i = 0; i < topicTexts_.size(); ++i) {
+      const std::string& text = topicTexts_[i];
+      std::size_t at = 0;
+      while (at < text.size()) {
+        if (!IsWordByte(text[at])) {
+          ++at;
+          continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && IsWordByte(text[end])) ++end;
+        const auto found = mentions_.find(text.substr(at, end - at));
+        if (found != mentions_.end() && (found->second.empty() || found->second.back() != i)) found->second.push_back(i);
+        at = end;
+      }
+    }
+  }
+
+  static bool IsWordByte(char c) { return IsAlnum(c) || c == '-'; }
+
+  bool Mentions(std::size_t topic, const std::string& keyword) const {
+    if (!std::all_of(keyword.begin(), keyword.end(), IsWordByte)) return MentionsWord(topicTexts_[topic], keyword);
+    const auto found = mentions_.find(keyword);
+    return found != mentions_.end() && std::binary_search(found->second.begin(), found->second.end(), topic);
+  }
+
+  // The first chapter of the formats manual titled "Chapter " + number + ".".
   const ManualSection* FormatsChapter(const std::string& number) const {
     if (number.empty()) return nullptr;
-    for (const ManualSection& chapter : formats_)
-      if (chapter.title.starts_with("Chapter " + number + ".")) return &chapter;
-    return nullptr;
+    const auto found = chapterByNumber_.find(number);
+    return found == chapterByNumber_.end() ? nullptr : &formats_[found->second];
   }
 
+  // The first topic printed on that page.
   std::optional<std::size_t> TopicOnPage(std::string_view number) const {
-    for (std::size_t i = 0; i < lexfor_.topics.size(); ++i) {
-      const auto& numbers = lexfor_.topics[i].pageNumbers;
-      if (std::find(numbers.begin(), numbers.end(), number) != numbers.end()) return i;
-    }
-    return std::nullopt;
+    const auto found = topicByPage_.find(std::string(number));
+    if (found == topicByPage_.end()) return std::nullopt;
+    return found->second;
   }
 
+  // The first topic of that name (SameName: one of the two perhaps with a plural "s").
   std::optional<std::size_t> TopicNamed(std::string_view name) const {
-    for (std::size_t i = 0; i < lexfor_.topics.size(); ++i)
-      if (SameName(lexfor_.topics[i].title, name)) return i;
-    return std::nullopt;
+    const std::string normalized = NormalizedName(name);
+    std::optional<std::size_t> first;
+    const auto consider = [this, &first](const std::string& key) {
+      const auto found = topicByName_.find(key);
+      if (found != topicByName_.end() && (!first || found->second < *first)) first = found->second;
+    };
+    consider(normalized);
+    consider(normalized + "s");
+    if (normalized.ends_with('s')) consider(normalized.substr(0, normalized.size() - 1));
+    return first;
   }
 
   // The LEXFOR topics on a keyword: the one of its name, those the index gives for it, those
@@ -353,8 +429,7 @@ class HelpBuilder {
       for (const TextBlock& block : ReadBlocks(section->lines))
         if (block.kind != BlockKind::Example) FindTitleRuns(block.text, "LEXFOR", lexforTitles_, lexforHrefs_, links);
       for (const Link& link : links)
-        for (std::size_t i = 0; i < lexforHrefs_.size(); ++i)
-          if (lexforHrefs_[i] == link.href) add(i);
+        if (const auto found = topicByHref_.find(link.href); found != topicByHref_.end()) add(found->second);
     }
     return topics;
   }
@@ -382,12 +457,8 @@ class HelpBuilder {
     return std::nullopt;
   }
 
-  std::vector<std::string> KeywordsShowing(std::size_t topic) const {
-    std::vector<std::string> keywords;
-    for (const auto& [keyword, topics] : keywordTopics_)
-      if (std::find(topics.begin(), topics.end(), topic) != topics.end()) keywords.push_back(keyword);
-    return keywords;
-  }
+  // The keywords whose pages show the topic, in the order of their names.
+  const std::vector<std::string>& KeywordsShowing(std::size_t topic) const { return keywordsOfTopic_[topic]; }
 
   std::string KeywordLinks(const std::vector<std::string>& keywords) const {
     std::string html;
@@ -402,7 +473,7 @@ class HelpBuilder {
     const ManualSection& topic = lexfor_.topics[i];
     std::string html = PageStart(topic.title) + PagesLine(topic.pageNumbers, "LEXFOR");
     html += BlocksHtml(ReadBlocks(topic.lines), [this](std::string_view t) { return LexforTextHtml(t); });
-    const std::vector<std::string> keywords = KeywordsShowing(i);
+    const std::vector<std::string>& keywords = KeywordsShowing(i);
     if (!keywords.empty())
       html += "<h2>Keyword rules</h2>\n<p>The rules of the keywords that this topic is about, with the EXFOR "
               "Formats Manual: " + KeywordLinks(keywords) + "</p>\n";
@@ -515,7 +586,7 @@ class HelpBuilder {
       std::string mentions;
       for (std::size_t i = 0; i < lexfor_.topics.size(); ++i) {
         if (std::find(topics.begin(), topics.end(), i) != topics.end()) continue;
-        if (!MentionsWord(JoinLines(lexfor_.topics[i].lines), keyword)) continue;
+        if (!Mentions(i, keyword)) continue;
         if (!mentions.empty()) mentions += ", ";
         mentions += LinkItem(lexfor_.topics[i].page, lexfor_.topics[i].title);
       }
@@ -594,8 +665,15 @@ class HelpBuilder {
   std::vector<ManualSection> formats_;
   std::vector<ManualSection> dictionary_;
   std::map<std::string, std::pair<std::size_t, ManualSection>> keywordSections_;  // keyword -> chapter, section
-  std::vector<std::string> lexforTitles_;
+  TitleIndex lexforTitles_;
   std::vector<std::string> lexforHrefs_;
+  std::unordered_map<std::string, std::size_t> topicByHref_;    // a page -> the first topic on it
+  std::unordered_map<std::string, std::size_t> topicByName_;    // a normalized title -> its first topic
+  std::unordered_map<std::string, std::size_t> topicByPage_;    // a printed page number -> its first topic
+  std::unordered_map<std::string, std::size_t> chapterByNumber_;  // "4" -> "Chapter 4. ..." of the formats manual
+  std::vector<std::string> topicTexts_;                         // each topic's lines joined
+  std::vector<std::vector<std::string>> keywordsOfTopic_;
+  std::unordered_map<std::string, std::vector<std::size_t>> mentions_;  // keyword -> topics naming it, in order
   std::map<std::string, std::string> keywordPage_;  // keyword -> its dialog page
   std::map<std::string, std::vector<std::size_t>> keywordTopics_;
   std::vector<LexforIndexEntry> index_;

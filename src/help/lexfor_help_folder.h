@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/file_system.h"
 #include "core/keyword_codes.h"
 #include "help/lexfor_help.h"
 
@@ -21,11 +22,13 @@ struct LexforHelpFolderResult {
 };
 
 // Reads the manuals of docs, builds the pages with the keyword names of Dictionary 002 and every
-// dialog topic, and writes them into the folder out. A folder that is not there yet is written
-// beside its place and renamed when complete, so that a failure leaves no folder that would pass
-// for a built help. Fails, writing nothing, when a manual cannot be read or holds no topics or
-// keyword sections.
+// dialog topic, and writes them into the folder out. The pages go into a new folder beside it
+// (out + ".part"), which takes the place of out only once every page is written, so that the help
+// is always whole: a failure (a full disk, a folder that cannot be renamed) leaves an earlier
+// folder out as it was and removes what the failed build wrote. Fails, writing nothing, when a
+// manual cannot be read or holds no topics or keyword sections. The pages are written through fs
+// (the seam for a full disk in tests).
 LexforHelpFolderResult WriteLexforHelpFolder(const std::string& docs, const std::string& out,
-                                             const KeywordCodes& keywords);
+                                             const KeywordCodes& keywords, FileSystem& fs = RealFileSystem());
 
 }  // namespace quillet

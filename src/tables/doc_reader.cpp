@@ -1,6 +1,7 @@
 #include "tables/doc_reader.h"
 
 #include "core/windows1251.h"
+#include "tables/office_limits.h"
 #include "tables/office_xml.h"
 #include "tables/program_output.h"
 
@@ -46,7 +47,9 @@ class DocBookHandler : public OfficeXmlHandler {
       ++tableDepth_;
       if (tableDepth_ == 1) table_.clear();
     } else if (local == "row" && tableDepth_ == 1) {
-      table_.emplace_back();
+      // Rows count with the cells: a table of empty rows costs memory too.
+      if (++cells_ > kMaxCells) error_ = "the document holds too many table cells";
+      else table_.emplace_back();
     } else if (local == "entry" && tableDepth_ == 1 && !table_.empty()) {
       text_.clear();
       if (++cells_ > kMaxCells) error_ = "the document holds too many table cells";
@@ -67,7 +70,7 @@ class DocBookHandler : public OfficeXmlHandler {
         for (const auto& row : table_) {
           std::string line;
           for (std::size_t c = 0; c < row.size(); ++c) line += (c > 0 ? "\t" : "") + row[c];
-          content_.lines.push_back(line);
+          if (!AddLine(std::move(line))) return;
         }
         content_.tables.push_back(std::move(table_));
         table_.clear();
@@ -85,12 +88,23 @@ class DocBookHandler : public OfficeXmlHandler {
     if (tableDepth_ > 0) return;
     std::string line = Joined(text_);
     text_.clear();
-    if (!line.empty()) content_.lines.push_back(std::move(line));
+    if (!line.empty()) AddLine(std::move(line));
   }
 
   const std::string& Error() const { return error_; }
+  std::string_view StopReason() const override { return error_; }
 
  private:
+  // Adds a line of the document's text; false (and the reading is over) past the limit.
+  bool AddLine(std::string line) {
+    if (content_.lines.size() >= kMaxDocumentLines) {
+      error_ = "the document holds more than " + std::to_string(kMaxDocumentLines) + " lines";
+      return false;
+    }
+    content_.lines.push_back(std::move(line));
+    return true;
+  }
+
   DocumentContent& content_;
   CellBlock table_;
   std::string text_;
@@ -106,13 +120,15 @@ OfficeReadStatus ParseDocBook(std::string_view xml, DocumentContent& content, st
   content = {};
   DocBookHandler handler(content);
   error = ParseOfficeXml(xml, handler);
-  if (error.empty()) error = handler.Error();
+  if (error.empty()) {
+    handler.FlushText();
+    error = handler.Error();
+  }
   if (!error.empty()) {
     content = {};
     error = "the document cannot be read (" + error + ")";
     return OfficeReadStatus::Unreadable;
   }
-  handler.FlushText();
   return OfficeReadStatus::Ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "tables/office_limits.h"
 #include "tables/office_xml.h"
 #include "tables/ooxml_parts.h"
 
@@ -9,7 +10,8 @@ namespace quillet {
 
 namespace {
 
-// At most this many table cells are read from a document (spanned columns included).
+// At most this many table cells are read from a document (spanned columns, rows and tables
+// included).
 constexpr std::size_t kMaxDocumentCells = std::size_t{4} << 20;
 
 // Elements whose text is not part of the story.
@@ -43,9 +45,10 @@ class DocumentHandler : public OfficeXmlHandler {
     } else if (local == "noBreakHyphen") {
       paragraph_ += '-';
     } else if (local == "tbl") {
-      tables_.emplace_back();
+      // Tables and rows count with the cells: empty ones cost memory too.
+      if (Count(1)) tables_.emplace_back();
     } else if (local == "tr" && !tables_.empty()) {
-      tables_.back().rows.emplace_back();
+      if (Count(1)) tables_.back().rows.emplace_back();
     } else if (local == "tc" && InRow()) {
       tables_.back().cell.clear();
       tables_.back().cellStarted = false;
@@ -96,6 +99,7 @@ class DocumentHandler : public OfficeXmlHandler {
   };
 
   const std::string& Error() const { return error_; }
+  std::string_view StopReason() const override { return error_; }
   bool SawBody() const { return sawBody_; }
 
  private:
@@ -105,6 +109,16 @@ class DocumentHandler : public OfficeXmlHandler {
     if (cells_ <= kMaxDocumentCells) return true;
     error_ = "the document holds too many table cells";  // nothing more is collected
     return false;
+  }
+
+  // Adds a line of the document's text; false (and the reading is over) past the limit.
+  bool AddLine(std::string line) {
+    if (content_.lines.size() >= kMaxDocumentLines) {
+      error_ = "the document holds more than " + std::to_string(kMaxDocumentLines) + " lines";
+      return false;
+    }
+    content_.lines.push_back(std::move(line));
+    return true;
   }
 
   bool InRow() const { return !tables_.empty() && !tables_.back().rows.empty(); }
@@ -122,7 +136,7 @@ class DocumentHandler : public OfficeXmlHandler {
       std::size_t start = 0;
       for (;;) {
         const auto end = paragraph_.find('\n', start);
-        content_.lines.push_back(FileText(paragraph_.substr(start, end == std::string::npos ? end : end - start), false));
+        if (!AddLine(FileText(paragraph_.substr(start, end == std::string::npos ? end : end - start), false))) break;
         if (end == std::string::npos) break;
         start = end + 1;
       }
@@ -149,7 +163,7 @@ class DocumentHandler : public OfficeXmlHandler {
       for (auto& text : row) text = FileText(text, false);
       std::string line;
       for (std::size_t c = 0; c < row.size(); ++c) line += (c > 0 ? "\t" : "") + row[c];
-      content_.lines.push_back(line);
+      if (!AddLine(std::move(line))) return;
     }
     content_.tables.push_back(std::move(table.rows));
   }

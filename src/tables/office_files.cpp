@@ -5,6 +5,7 @@
 #include "core/file_replace.h"
 #include "core/windows1251.h"
 #include "tables/doc_reader.h"
+#include "tables/office_apart.h"
 #include "tables/docx_reader.h"
 #include "tables/docx_writer.h"
 #include "tables/xls_reader.h"
@@ -39,45 +40,33 @@ OfficeReadStatus Refuse(FileKind kind, const char* what, std::string& error) {
   return OfficeReadStatus::Unreadable;
 }
 
+// The reason a file cannot be read, with the file's name: the message shows it to the user as it
+// stands ("File /data/book.xlsx cannot be read: the workbook holds more than ... shared strings").
+OfficeReadStatus Named(const std::string& path, OfficeReadStatus status, std::string& error) {
+  if (status != OfficeReadStatus::Unreadable) return status;
+  error = error == "the file does not exist" ? "File " + path + " does not exist"
+                                             : "File " + path + " cannot be read: " + error;
+  return status;
+}
+
+// Workbooks and documents are read in a child process (office_apart.h): a file that makes a
+// reader crash, or fill memory up to a limit, costs the editor nothing. Legacy documents are read
+// by their reader program, a process of its own already.
 class SystemFiles : public OfficeFiles {
  public:
   SystemFiles(FileSystem& fs, std::string docReader) : fs_(fs), docReader_(std::move(docReader)) {}
 
   OfficeReadStatus SheetNames(const std::string& path, std::vector<std::string>& names, std::string& error) override {
-    names.clear();
-    switch (const FileKind kind = KindOf(path, fs_)) {
-      case FileKind::Zip: {
-        const auto package = ZipPackage::OpenFile(path, error);
-        return package ? XlsxSheetNames(*package, names, error) : OfficeReadStatus::Unreadable;
-      }
-      case FileKind::Compound: return XlsSheetNames(path, names, error);
-      default: return Refuse(kind, kWorkbook, error);
-    }
+    return Named(path, ReadSheetNames(path, names, error), error);
   }
 
   OfficeReadStatus ReadSheet(const std::string& path, const std::string& sheet, CellBlock& cells,
                              std::string& error) override {
-    cells.clear();
-    switch (const FileKind kind = KindOf(path, fs_)) {
-      case FileKind::Zip: {
-        const auto package = ZipPackage::OpenFile(path, error);
-        return package ? XlsxReadSheet(*package, sheet, cells, error) : OfficeReadStatus::Unreadable;
-      }
-      case FileKind::Compound: return XlsReadSheet(path, sheet, cells, error);
-      default: return Refuse(kind, kWorkbook, error);
-    }
+    return Named(path, ReadSheetCells(path, sheet, cells, error), error);
   }
 
   OfficeReadStatus ReadDocument(const std::string& path, DocumentContent& content, std::string& error) override {
-    content = {};
-    switch (const FileKind kind = KindOf(path, fs_)) {
-      case FileKind::Zip: {
-        const auto package = ZipPackage::OpenFile(path, error);
-        return package ? DocxReadDocument(*package, content, error) : OfficeReadStatus::Unreadable;
-      }
-      case FileKind::Compound: return DocReadDocument(path, docReader_, content, error);
-      default: return Refuse(kind, kDocument, error);
-    }
+    return Named(path, ReadDocumentContent(path, content, error), error);
   }
 
   std::string WriteWorkbook(const std::string& path, const std::string& sheetName, const CellBlock& cells) override {
@@ -99,6 +88,46 @@ class SystemFiles : public OfficeFiles {
   }
 
  private:
+  OfficeReadStatus ReadSheetNames(const std::string& path, std::vector<std::string>& names, std::string& error) {
+    names.clear();
+    switch (const FileKind kind = KindOf(path, fs_)) {
+      case FileKind::Zip:
+        return ReadNamesApart([&path](std::vector<std::string>& found, std::string& reason) {
+          const auto package = ZipPackage::OpenFile(path, reason);
+          return package ? XlsxSheetNames(*package, found, reason) : OfficeReadStatus::Unreadable;
+        }, names, error);
+      case FileKind::Compound: return XlsSheetNames(path, names, error);
+      default: return Refuse(kind, kWorkbook, error);
+    }
+  }
+
+  OfficeReadStatus ReadSheetCells(const std::string& path, const std::string& sheet, CellBlock& cells,
+                                  std::string& error) {
+    cells.clear();
+    switch (const FileKind kind = KindOf(path, fs_)) {
+      case FileKind::Zip:
+        return ReadCellsApart([&path, &sheet](CellBlock& block, std::string& reason) {
+          const auto package = ZipPackage::OpenFile(path, reason);
+          return package ? XlsxReadSheet(*package, sheet, block, reason) : OfficeReadStatus::Unreadable;
+        }, cells, error);
+      case FileKind::Compound: return XlsReadSheet(path, sheet, cells, error);
+      default: return Refuse(kind, kWorkbook, error);
+    }
+  }
+
+  OfficeReadStatus ReadDocumentContent(const std::string& path, DocumentContent& content, std::string& error) {
+    content = {};
+    switch (const FileKind kind = KindOf(path, fs_)) {
+      case FileKind::Zip:
+        return ReadDocumentApart([&path](DocumentContent& document, std::string& reason) {
+          const auto package = ZipPackage::OpenFile(path, reason);
+          return package ? DocxReadDocument(*package, document, reason) : OfficeReadStatus::Unreadable;
+        }, content, error);
+      case FileKind::Compound: return DocReadDocument(path, docReader_, content, error);
+      default: return Refuse(kind, kDocument, error);
+    }
+  }
+
   static constexpr const char* kWorkbook = "a workbook (.xlsx or .xls)";
   static constexpr const char* kDocument = "a word-processor document (.docx or .doc)";
   FileSystem& fs_;

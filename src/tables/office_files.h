@@ -6,7 +6,9 @@
 // Cell texts and document lines are Windows-1251 bytes, like every text of the logic; file names
 // are as the system gives them (UTF-8). The import and export dialogs reach the files through
 // OfficeFiles, so that a test can stand in a file that cannot be read or a disk that is full;
-// SystemOfficeFiles() is the real one.
+// SystemOfficeFiles() is the real one. The reason an unreadable file gives names the file
+// ("File /data/book.xlsx cannot be read: ..."), so the message can be shown as it stands; a file
+// that holds more than a data table could use is refused (office_limits.h).
 #pragma once
 
 #include <memory>

@@ -1,6 +1,7 @@
 #include "tables/ooxml_parts.h"
 
 #include "core/windows1251.h"
+#include "tables/office_limits.h"
 #include "tables/office_xml.h"
 
 namespace quillet {
@@ -18,6 +19,10 @@ class RelationshipHandler : public OfficeXmlHandler {
     const char* target = OfficeAttribute(attributes, "Target");
     const char* mode = OfficeAttribute(attributes, "TargetMode");
     if (id == nullptr || type == nullptr || target == nullptr) return;
+    if (relations_.size() >= kMaxRelationships) {
+      error_ = "more than " + std::to_string(kMaxRelationships) + " relationships";
+      return;
+    }
     PartRelationship relation;
     relation.id = id;
     relation.type = type;
@@ -27,10 +32,12 @@ class RelationshipHandler : public OfficeXmlHandler {
   }
   void End(std::string_view, std::string_view) override {}
   void Text(std::string_view) override {}
+  std::string_view StopReason() const override { return error_; }
 
  private:
   std::string part_;
   std::vector<PartRelationship>& relations_;
+  std::string error_;
 };
 
 int HexValue(char c) {
@@ -47,10 +54,12 @@ bool EndsWith(std::string_view text, std::string_view end) {
 }
 
 std::string ParsePart(const ZipPackage& package, const std::string& part, OfficeXmlHandler& handler) {
-  std::string bytes;
+  // Parsed as it is unpacked: a part that breaks a limit early is not unpacked any further.
+  OfficeXmlParser parser(handler);
   std::string error;
-  if (!package.Read(part, bytes, error)) return error;
-  const std::string reason = ParseOfficeXml(bytes, handler);
+  // A part that cannot be unpacked is damaged, whatever its XML up to there.
+  if (!package.ReadPieces(part, [&parser](std::string_view piece) { return parser.Feed(piece); }, error)) return error;
+  const std::string reason = parser.Finish();
   return reason.empty() ? reason : part + ": " + reason;
 }
 

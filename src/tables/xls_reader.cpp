@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "core/windows1251.h"
-#include "tables/isolated_call.h"
+#include "tables/office_apart.h"
 #include "tables/sheet_block.h"
 #include "tables/sheet_numbers.h"
 
@@ -66,103 +66,17 @@ std::string CellText(const FreeXL_CellValue& value) {
   }
 }
 
-// The answer of a reading child: the status, the reason and the texts, each with its length in
-// front.
-void Put(std::string& out, std::uint32_t value) { out.append(reinterpret_cast<const char*>(&value), sizeof value); }
-void Put(std::string& out, const std::string& text) {
-  Put(out, static_cast<std::uint32_t>(text.size()));
-  out += text;
-}
-
-class Answer {
- public:
-  explicit Answer(const std::string& bytes) : bytes_(bytes) {}
-  bool Get(std::uint32_t& value) {
-    if (bytes_.size() - at_ < sizeof value) return false;
-    std::memcpy(&value, bytes_.data() + at_, sizeof value);
-    at_ += sizeof value;
-    return true;
-  }
-  bool Get(std::string& text) {
-    std::uint32_t size = 0;
-    if (!Get(size) || bytes_.size() - at_ < size) return false;
-    text.assign(bytes_, at_, size);
-    at_ += size;
-    return true;
-  }
-  bool AtEnd() const { return at_ == bytes_.size(); }
-
- private:
-  const std::string& bytes_;
-  std::size_t at_ = 0;
-};
-
-// Runs one reading in a child process: read gives the status and fills error and rows (the names
-// of a workbook are one row).
-constexpr int kReadSeconds = 120;
-
-OfficeReadStatus ReadApart(const std::function<OfficeReadStatus(CellBlock&, std::string&)>& read, CellBlock& rows,
-                           std::string& error) {
-  const IsolatedResult result = RunIsolated(
-      [&read] {
-        CellBlock block;
-        std::string reason;
-        const OfficeReadStatus status = read(block, reason);
-        std::string out;
-        Put(out, static_cast<std::uint32_t>(status));
-        Put(out, reason);
-        Put(out, static_cast<std::uint32_t>(block.size()));
-        for (const auto& row : block) {
-          Put(out, static_cast<std::uint32_t>(row.size()));
-          for (const auto& cell : row) Put(out, cell);
-        }
-        return out;
-      },
-      kReadSeconds);
-  rows.clear();
-  if (!result.completed) {
-    error = "the workbook could not be read (" + result.problem + ")";
-    return OfficeReadStatus::Unreadable;
-  }
-  Answer answer(result.answer);
-  std::uint32_t status = 0;
-  std::uint32_t rowCount = 0;
-  bool whole = answer.Get(status) && answer.Get(error) && answer.Get(rowCount) &&
-               status <= static_cast<std::uint32_t>(OfficeReadStatus::ReaderMissing);
-  for (std::uint32_t r = 0; whole && r < rowCount; ++r) {
-    std::uint32_t cellCount = 0;
-    whole = answer.Get(cellCount);
-    auto& row = rows.emplace_back();
-    for (std::uint32_t c = 0; whole && c < cellCount; ++c) whole = answer.Get(row.emplace_back());
-  }
-  if (!whole || !answer.AtEnd()) {
-    rows.clear();
-    error = "the workbook could not be read (the reader's answer is damaged)";
-    return OfficeReadStatus::Unreadable;
-  }
-  return static_cast<OfficeReadStatus>(status);
-}
-
 }  // namespace
 
 OfficeReadStatus XlsSheetNames(const std::string& path, std::vector<std::string>& names, std::string& error) {
-  CellBlock rows;
-  const OfficeReadStatus status = ReadApart(
-      [&path](CellBlock& block, std::string& reason) {
-        std::vector<std::string> found;
-        const OfficeReadStatus read = XlsSheetNamesInThisProcess(path, found, reason);
-        block.push_back(std::move(found));
-        return read;
-      },
-      rows, error);
-  names = rows.empty() ? std::vector<std::string>{} : std::move(rows.front());
-  if (status != OfficeReadStatus::Ok) names.clear();
-  return status;
+  return ReadNamesApart([&path](std::vector<std::string>& found, std::string& reason) {
+    return XlsSheetNamesInThisProcess(path, found, reason);
+  }, names, error);
 }
 
 OfficeReadStatus XlsReadSheet(const std::string& path, const std::string& sheet, CellBlock& cells,
                               std::string& error) {
-  return ReadApart([&path, &sheet](CellBlock& block, std::string& reason) {
+  return ReadCellsApart([&path, &sheet](CellBlock& block, std::string& reason) {
     return XlsReadSheetInThisProcess(path, sheet, block, reason);
   }, cells, error);
 }

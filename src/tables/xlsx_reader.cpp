@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/windows1251.h"
+#include "tables/office_limits.h"
 #include "tables/office_xml.h"
 #include "tables/ooxml_parts.h"
 #include "tables/sheet_block.h"
@@ -38,13 +39,17 @@ class WorkbookHandler : public OfficeXmlHandler {
     if (local != "sheet") return;
     const char* name = OfficeAttribute(attributes, "name");
     const char* id = OfficeAttribute(attributes, "id", "relationships");
-    if (name != nullptr && id != nullptr) sheets_.emplace_back(name, id);
+    if (name == nullptr || id == nullptr) return;
+    if (sheets_.size() >= kMaxSheets) error_ = "the workbook lists more than " + std::to_string(kMaxSheets) + " sheets";
+    else sheets_.emplace_back(name, id);
   }
   void End(std::string_view, std::string_view) override {}
   void Text(std::string_view) override {}
+  std::string_view StopReason() const override { return error_; }
 
  private:
   std::vector<std::pair<std::string, std::string>>& sheets_;
+  std::string error_;
 };
 
 // The worksheets of the workbook in tab order (chart and dialog sheets left out), and the parts of
@@ -73,10 +78,29 @@ bool ReadWorkbook(const ZipPackage& package, Workbook& book, std::string& error)
   return true;
 }
 
+// The shared strings of a workbook, kept end to end in one text (millions of short strings would
+// otherwise cost a string object each).
+class SharedStrings {
+ public:
+  std::size_t size() const { return ends_.size(); }
+  std::string operator[](std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return text_.substr(begin, ends_[i] - begin);
+  }
+  void push_back(const std::string& text) {
+    text_ += text;
+    ends_.push_back(text_.size());
+  }
+
+ private:
+  std::string text_;
+  std::vector<std::size_t> ends_;
+};
+
 // Shared strings: every <si>, its <t> texts joined (phonetic runs <rPh> left out).
 class SharedStringsHandler : public OfficeXmlHandler {
  public:
-  explicit SharedStringsHandler(std::vector<std::string>& strings) : strings_(strings) {}
+  explicit SharedStringsHandler(SharedStrings& strings) : strings_(strings) {}
   void Start(std::string_view, std::string_view local, const char**) override {
     if (local == "si") current_.clear(), inItem_ = true;
     else if (local == "rPh") ++phonetic_;
@@ -84,6 +108,10 @@ class SharedStringsHandler : public OfficeXmlHandler {
   }
   void End(std::string_view, std::string_view local) override {
     if (local == "si") {
+      if (strings_.size() >= kMaxSharedStrings) {
+        error_ = "the workbook holds more than " + std::to_string(kMaxSharedStrings) + " shared strings";
+        return;
+      }
       strings_.push_back(FileText(current_, true));
       inItem_ = false;
     } else if (local == "rPh") {
@@ -95,9 +123,11 @@ class SharedStringsHandler : public OfficeXmlHandler {
   void Text(std::string_view text) override {
     if (inText_) current_ += text;
   }
+  std::string_view StopReason() const override { return error_; }
 
  private:
-  std::vector<std::string>& strings_;
+  SharedStrings& strings_;
+  std::string error_;
   std::string current_;
   bool inItem_ = false;
   bool inText_ = false;
@@ -112,14 +142,15 @@ class StylesHandler : public OfficeXmlHandler {
     if (local == "numFmt") {
       const char* id = OfficeAttribute(attributes, "numFmtId");
       const char* code = OfficeAttribute(attributes, "formatCode");
-      if (id != nullptr && code != nullptr) defined_[std::atoi(id)] = code;
+      if (id != nullptr && code != nullptr && Count()) defined_[std::atoi(id)] = code;
     } else if (local == "cellXfs") {
       inCellStyles_ = true;
-    } else if (local == "xf" && inCellStyles_) {
+    } else if (local == "xf" && inCellStyles_ && Count()) {
       const char* id = OfficeAttribute(attributes, "numFmtId");
       formatIds_.push_back(id == nullptr ? 0 : std::atoi(id));
     }
   }
+  std::string_view StopReason() const override { return error_; }
   void End(std::string_view, std::string_view local) override {
     if (local == "cellXfs") inCellStyles_ = false;
   }
@@ -141,10 +172,19 @@ class StylesHandler : public OfficeXmlHandler {
       default: return {};
     }
   }
+  // Counts a number format or a cell style; false past the limit.
+  bool Count() {
+    if (++count_ <= kMaxCellStyles) return true;
+    error_ = "the workbook defines more than " + std::to_string(kMaxCellStyles) + " cell styles";
+    return false;
+  }
+
   std::vector<std::string>& codes_;
   std::map<int, std::string> defined_;
   std::vector<int> formatIds_;
   bool inCellStyles_ = false;
+  std::size_t count_ = 0;
+  std::string error_;
 };
 
 // "BC12" -> column 55, row 12; false for anything else or outside the sheet.
@@ -165,7 +205,7 @@ bool ParseReference(std::string_view reference, int& row, int& column) {
 
 class SheetHandler : public OfficeXmlHandler {
  public:
-  SheetHandler(const std::vector<std::string>& strings, const std::vector<std::string>& formats,
+  SheetHandler(const SharedStrings& strings, const std::vector<std::string>& formats,
                std::vector<SheetCell>& cells)
       : strings_(strings), formats_(formats), cells_(cells) {}
 
@@ -233,6 +273,7 @@ class SheetHandler : public OfficeXmlHandler {
   }
 
   const std::string& Error() const { return error_; }
+  std::string_view StopReason() const override { return error_; }
 
  private:
   void Store() {
@@ -264,7 +305,7 @@ class SheetHandler : public OfficeXmlHandler {
     cells_.push_back({row_, column_, std::move(text)});
   }
 
-  const std::vector<std::string>& strings_;
+  const SharedStrings& strings_;
   const std::vector<std::string>& formats_;
   std::vector<SheetCell>& cells_;
   std::string error_;
@@ -308,7 +349,7 @@ OfficeReadStatus XlsxReadSheet(const ZipPackage& package, const std::string& she
     error = "the workbook has no sheet " + sheet;
     return OfficeReadStatus::NoSuchSheet;
   }
-  std::vector<std::string> strings;
+  SharedStrings strings;
   if (!book.sharedStrings.empty() && package.Has(book.sharedStrings)) {
     SharedStringsHandler handler(strings);
     if (auto reason = ParsePart(package, book.sharedStrings, handler); !reason.empty())

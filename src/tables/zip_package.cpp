@@ -61,6 +61,16 @@ bool ZipPackage::Has(const std::string& name) const {
 
 bool ZipPackage::Read(const std::string& name, std::string& bytes, std::string& error) const {
   bytes.clear();
+  const bool read = ReadPieces(name, [&bytes](std::string_view piece) {
+    bytes.append(piece);
+    return true;
+  }, error);
+  if (!read) bytes.clear();
+  return read;
+}
+
+bool ZipPackage::ReadPieces(const std::string& name, const std::function<bool(std::string_view)>& piece,
+                            std::string& error) const {
   const zip_int64_t index = zip_name_locate(archive_->zip, name.c_str(), ZIP_FL_NOCASE);
   if (index < 0) {
     error = "the package has no part " + name;
@@ -79,23 +89,23 @@ bool ZipPackage::Read(const std::string& name, std::string& bytes, std::string& 
     return false;
   }
   // The size recorded in the directory is not trusted: reading stops past the limit.
-  char buffer[1 << 16];
+  std::vector<char> buffer(std::size_t{1} << 16);
+  std::size_t total = 0;
   for (;;) {
-    const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
+    const zip_int64_t got = zip_fread(file, buffer.data(), buffer.size());
     if (got < 0) {
       error = "the part " + name + " is damaged (" + zip_file_strerror(file) + ")";
       zip_fclose(file);
-      bytes.clear();
       return false;
     }
     if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
-    if (bytes.size() > kMaxPartSize) {
+    total += static_cast<std::size_t>(got);
+    if (total > kMaxPartSize) {
       error = "the part " + name + " is too large";
       zip_fclose(file);
-      bytes.clear();
       return false;
     }
+    if (!piece(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) break;
   }
   zip_fclose(file);
   return true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,11 @@ class ZipPackage {
   bool Has(const std::string& name) const;
   // The part's bytes; false with error set when it is missing, too large or damaged.
   bool Read(const std::string& name, std::string& bytes, std::string& error) const;
+  // The part's bytes handed to piece as they are unpacked, so that a reader can stop early (piece
+  // returns false) without unpacking the rest; false with error set when the part is missing, too
+  // large or damaged.
+  bool ReadPieces(const std::string& name, const std::function<bool(std::string_view)>& piece,
+                  std::string& error) const;
 
  private:
   struct Archive;

@@ -1,5 +1,7 @@
-// The commands of quillet-cli. Each takes the arguments after its name and returns the exit status:
-// 0 on success, 2 for bad input (with one message on standard error).
+// The commands of quillet-cli. Each takes the arguments after its name, writes its answer to
+// std::cout and returns the exit status: 0 on success, 2 for bad input (with one message on
+// standard error). Whether standard output took every byte is checked after the command
+// (cli_output.h).
 #pragma once
 
 #include <optional>
@@ -39,8 +41,8 @@ std::optional<KeywordCodes> LoadKeywordCodes(const std::string& dictionary, cons
 // Writes "quillet-cli: " + message to standard error and returns kExitBadInput.
 int Fail(const std::string& message);
 
-// Flushes standard output. Returns status when everything was written, else reports the write
-// error ("Cannot write the output: No space left on device.") and returns kExitBadInput.
+// The status as it is: the command line flushes and checks standard output after every command
+// (cli_output.h), so a command only returns its status.
 int FinishOutput(int status = kExitOk);
 
 }  // namespace quillet::cli

@@ -12,7 +12,7 @@ int RunComplete(const Arguments& args) {
   // Completion needs no keyword names: only the section records matter to it.
   CompleteStructure(*page, ParseStructure(*page, KeywordCodes()));
   std::cout << page->Text();
-  return FinishOutput();
+  return kExitOk;
 }
 
 }  // namespace quillet::cli

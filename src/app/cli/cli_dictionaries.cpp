@@ -65,7 +65,7 @@ int RunImportDictionaries(const Arguments& args) {
   if (!report.ok) return Fail(report.error);
   for (const auto& line : ImportSummaryLines(report)) std::cout << line << "\n";
   std::cout << "Dictionary store written: " << output << "\n";
-  return FinishOutput();
+  return kExitOk;
 }
 
 int RunDict(const Arguments& args) {
@@ -102,7 +102,7 @@ int RunDict(const Arguments& args) {
   Dataset& dataset = module.DataSet(BrowseDatasetName(*number));
   dataset.SetFiltered(!all);
   for (dataset.First(); !dataset.Eof(); dataset.Next()) std::cout << OneLine(dataset.Name()) << "\n";
-  return FinishOutput();
+  return kExitOk;
 }
 
 int RunLookup(const Arguments& args) {
@@ -115,10 +115,10 @@ int RunLookup(const Arguments& args) {
   dataset.SetFiltered(false);
   if (!dataset.Locate(args[2])) {
     std::cout << "Code \"" << args[2] << "\" does not exist in " << DictionaryTableName(*number) << "\n";
-    return FinishOutput(kExitNotFound);
+    return kExitNotFound;
   }
   std::cout << OneLine(dataset.Name()) << "\n" << dataset.FieldByName("statFlag") << "\n";
-  return FinishOutput();
+  return kExitOk;
 }
 
 }  // namespace quillet::cli

@@ -1,9 +1,9 @@
 // format-keyword: the records the keyword writer makes of text lines read from standard input.
 #include <iostream>
-#include <iterator>
 #include <string>
 
 #include "app/cli/cli_commands.h"
+#include "app/cli/cli_output.h"
 #include "core/memory_lines.h"
 #include "editors/keyword_insertion.h"
 
@@ -42,13 +42,12 @@ int RunFormatKeyword(const Arguments& args) {
     return Fail("\"" + keyword + "\" is not a keyword: one word of at most 10 characters. " + kUsage);
 
   // Windows-1251 bytes with LF or CR LF line ends; no conversion.
-  std::cin >> std::noskipws;
-  const std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-  if (std::cin.bad()) return Fail("Cannot read the standard input.");
+  const auto text = ReadStandardInput();
+  if (!text) return kExitBadInput;
   for (const std::string& record :
-       FormatKeywordRecords(keyword, SplitLines(text), pointer, author, false, space))
+       FormatKeywordRecords(keyword, SplitLines(*text), pointer, author, false, space))
     std::cout << record << "\r\n";
-  return FinishOutput();
+  return kExitOk;
 }
 
 }  // namespace quillet::cli

@@ -28,7 +28,7 @@ int RunBuildLexforHelp(const Arguments& args) {
             << f.formatsChapters << " chapters of the formats manual with " << f.keywordSections
             << " keyword sections, " << f.dictionaryChapters << " chapters of the dictionary manual, "
             << f.dialogTopics << " dialog topics\n";
-  return FinishOutput();
+  return kExitOk;
 }
 
 }  // namespace quillet::cli

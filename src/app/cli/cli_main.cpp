@@ -1,4 +1,5 @@
-// quillet-cli: the editor's logic on files, for scripts and for checking without a display.
+// quillet-cli: the editor's logic on files, for scripts and for checking without a display. The
+// table of commands and the dispatch of a command line; every command's output is checked here.
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -7,6 +8,8 @@
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_dictionaries.h"
+#include "app/cli/cli_output.h"
+#include "app/cli/cli_run.h"
 #include "app/cli/cli_reactions.h"
 #include "app/cli/cli_order.h"
 #include "app/cli/cli_sort.h"
@@ -55,29 +58,32 @@ void PrintUsage(std::ostream& out) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    PrintUsage(std::cerr);
-    return quillet::cli::kExitBadInput;
-  }
-  const std::string_view name = argv[1];
-  if (name == "--help" || name == "-h" || name == "help") {
-    PrintUsage(std::cout);
-    return quillet::cli::kExitOk;
-  }
-  quillet::cli::Arguments args(argv + 2, argv + argc);
-  for (const auto& command : kCommands) {
-    if (command.name != name) continue;
-    try {
-      return command.run(args);
-    } catch (const std::exception& e) {
-      return quillet::cli::Fail(e.what());
-    }
-  }
-  return quillet::cli::Fail("unknown command \"" + std::string(name) + "\"; quillet-cli --help lists the commands.");
+namespace quillet::cli {
+
+std::vector<std::string_view> CommandNames() {
+  std::vector<std::string_view> names;
+  for (const auto& command : kCommands) names.push_back(command.name);
+  return names;
 }
 
-namespace quillet::cli {
+int RunCommandLine(const std::vector<std::string>& words) {
+  if (words.empty()) {
+    PrintUsage(std::cerr);
+    return kExitBadInput;
+  }
+  const std::string_view name = words.front();
+  if (name == "--help" || name == "-h" || name == "help") {
+    return RunWithCheckedOutput([] {
+      PrintUsage(std::cout);
+      return kExitOk;
+    });
+  }
+  const Arguments args(words.begin() + 1, words.end());
+  for (const auto& command : kCommands)
+    if (command.name == name) return RunWithCheckedOutput([&command, &args] { return command.run(args); });
+  return Fail("unknown command \"" + std::string(name) + "\"; quillet-cli --help lists the commands.");
+}
+
 int Fail(const std::string& message) {
   std::cerr << "quillet-cli: " << message << "\n";
   return kExitBadInput;

@@ -12,7 +12,7 @@ int RunOrder(const Arguments& args) {
   auto page = LoadPage(args[0]);
   if (!page) return kExitBadInput;
   std::cout << LinesText(OrderEntryLines(AllLines(*page)));
-  return FinishOutput();
+  return kExitOk;
 }
 
 }  // namespace quillet::cli

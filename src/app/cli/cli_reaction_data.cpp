@@ -95,7 +95,7 @@ int RunBuildReactionData(const Arguments& args) {
   std::cout << files.size() << " files, " << collector.CodesRead() << " REACTION codes read ("
             << collector.SimpleReactions() << " simple reactions), " << collector.CodesUnreadable()
             << " unreadable codes left out\n";
-  return std::cout ? kExitOk : kExitBadInput;
+  return kExitOk;
 }
 
 }  // namespace quillet::cli

@@ -46,7 +46,6 @@ int RunReactions(const Arguments& args) {
     allRead = allRead && reaction.Parsed.Ok();
   }
   json.EndArray();
-  if (!std::cout) return kExitBadInput;
   return allRead ? kExitOk : kExitUnreadableCode;
 }
 

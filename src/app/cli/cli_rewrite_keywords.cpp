@@ -24,8 +24,6 @@ int RunRewriteKeywords(const Arguments& args) {
   const auto page = LoadPage(file);
   if (!page) return kExitBadInput;
   for (const std::string& line : RewrittenLines(*page, RewriteKeywords(*page, space))) std::cout << line << "\r\n";
-  std::cout.flush();
-  if (!std::cout) return Fail("cannot write the rewritten file to standard output.");
   return kExitOk;
 }
 

@@ -48,7 +48,7 @@ int RunSort(const Arguments& args) {
   SortRows(rows.rows, {columns[0], columns[1], columns[2]}, NonNumberKey::Empty);
   SaveSortedTable(*page, *table, rows.rows);
   std::cout << page->Text();
-  return FinishOutput();
+  return kExitOk;
 }
 
 }  // namespace quillet::cli

@@ -70,7 +70,7 @@ int RunStructure(const Arguments& args) {
   if (!page) return kExitBadInput;
 
   WriteStructureJson(std::cout, ParseStructure(*page, *codes));
-  return FinishOutput();
+  return kExitOk;
 }
 
 }  // namespace quillet::cli

@@ -37,7 +37,7 @@ int RunTable(const Arguments& args) {
     }
     std::cout << '\n';
   }
-  return std::cout ? kExitOk : kExitBadInput;
+  return kExitOk;
 }
 
 int RunRewriteTables(const Arguments& args) {
@@ -46,7 +46,7 @@ int RunRewriteTables(const Arguments& args) {
   if (!page) return kExitBadInput;
   RewriteTables(*page);
   std::cout << page->Text();
-  return std::cout ? kExitOk : kExitBadInput;
+  return kExitOk;
 }
 
 }  // namespace quillet::cli

@@ -664,3 +664,91 @@ TEST_F(RealArchiveImportTest, QueriesTakeNamedParameters) {
 
 }  // namespace
 }  // namespace quillet
+
+namespace quillet {
+namespace {
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string WithLineEnds(const std::string& text, const std::string& end) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\r') continue;
+    if (c == '\n') out += end;
+    else out += c;
+  }
+  return out;
+}
+
+// The keyword dictionary of the real archive saved with CR LF, LF or CR alone (as an old Mac tool
+// saved it): every line end gives the same rows.
+class DictionaryLineEndTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DictionaryLineEndTest, EveryLineEndGivesTheRowsOfTheFile) {
+  const std::string dir = testing::MakeTempDir();
+  const std::string real = testing::RealArchiveDir();
+  // The index line of Dictionary 002 as the real index has it.
+  const std::string index = ReadWholeFile(real + "/DICT_ARC.TOP");
+  const std::size_t line = index.find("\n  2 ") + 1;
+  ASSERT_NE(line, 0u);
+  WriteBytes(dir + "/DICT_ARC.TOP", WithLineEnds(index.substr(line, index.find('\n', line) + 1 - line), GetParam()));
+  WriteBytes(dir + "/DICT_ARC_NEW.002", WithLineEnds(ReadWholeFile(real + "/DICT_ARC_NEW.002"), GetParam()));
+  const ArchiveImportReport report = ImportArchiveDictionaries(dir, dir + "/store.sqlite");
+  ASSERT_TRUE(report.ok) << report.error;
+  std::string error;
+  const auto store = DictionaryStore::OpenReadOnly(dir + "/store.sqlite", &error);
+  ASSERT_TRUE(store) << error;
+  const KeywordCodes keywords = KeywordCodesFromStore(*store);
+  const KeywordCodes fromFile = ReadArchiveDictionaryCodes(ReadWholeFile(real + "/DICT_ARC_NEW.002"));
+  EXPECT_GT(fromFile.Size(), 30u);
+  EXPECT_EQ(keywords.Size(), fromFile.Size());
+  EXPECT_TRUE(keywords.Contains("REACTION"));
+  EXPECT_EQ(report.problems.size(), 0u) << FormatImportProblem(report.problems.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DictionaryLineEndTest, ::testing::Values("\r\n", "\n", "\r"),
+                         [](const auto& info) {
+                           const std::string end = info.param;
+                           return end == "\r\n" ? std::string("CrLf") : end == "\n" ? "Lf" : "Cr";
+                         });
+
+// A file that holds text but not one record of its dictionary fails the import, as a missing one
+// does: an empty keyword table would pass for a whole store.
+TEST(ArchiveImportTest, ADictionaryFileWithoutARecordFailsTheImport) {
+  const std::string dir = testing::MakeTempDir();
+  testing::WriteFileLines(dir + "/DICT_ARC.TOP", {"  1 System identifiers              1 A20,I09",
+                                                  " 35 Data types (REACTION SF 9)      1 A15,I10,A40"});
+  testing::WriteFileLines(dir + "/DICT_ARC_NEW.001", {MasterRecord("TRA", "198202", "BIB", "        9 First")});
+  testing::WriteFileLines(dir + "/DICT_ARC_NEW.035", {"This is a letter, not a dictionary.", "Yours truly"});
+  const std::string storePath = dir + "/d4acc1.sqlite";
+  testing::WriteFileLines(storePath, {"the old store"});
+  const ArchiveImportReport report = ImportArchiveDictionaries(dir, storePath);
+  EXPECT_FALSE(report.ok);
+  EXPECT_NE(report.error.find("1 dictionary file could not be read"), std::string::npos) << report.error;
+  bool named = false;
+  for (const auto& problem : report.problems)
+    named = named || FormatImportProblem(problem).find(dir + "/DICT_ARC_NEW.035: File " + dir +
+                                                       "/DICT_ARC_NEW.035 holds no record") != std::string::npos;
+  EXPECT_TRUE(named);
+  EXPECT_EQ(ReadWholeFile(storePath), "the old store\r\n");
+}
+
+// A FIFO, a device or a file named as the archive is said not to be a folder (and a FIFO is not
+// opened, so nothing waits for a writer).
+TEST(ArchiveImportTest, AnArchiveThatIsNotAFolderIsSaidToBeNone) {
+  const std::string dir = testing::MakeTempDir();
+  ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0600), 0);
+  testing::WriteFileLines(dir + "/file", {"text"});
+  for (const std::string& archive : {dir + "/fifo", dir + "/file", std::string("/dev/null")}) {
+    const ArchiveImportReport report = ImportArchiveDictionaries(archive, dir + "/store.sqlite");
+    EXPECT_FALSE(report.ok);
+    EXPECT_EQ(report.error, "The archive " + archive + " is not a folder.");
+  }
+  const ArchiveImportReport missing = ImportArchiveDictionaries(dir + "/none", dir + "/store.sqlite");
+  EXPECT_NE(missing.error.find("DICT_ARC.TOP does not exist"), std::string::npos) << missing.error;
+}
+
+}  // namespace
+}  // namespace quillet

@@ -317,6 +317,28 @@ TEST(CliHostileInputTest, AWriteErrorIsReportedWithItsCause) {
   EXPECT_NE(keyword.err.find("Cannot write the output"), std::string::npos) << keyword.err;
 }
 
+// The commands that once reported success for an answer the disk did not take, and a small answer
+// that is only written when the program ends.
+TEST(CliHostileInputTest, NoCommandReportsSuccessForOutputNotWritten) {
+  const std::string entry = Quote((Exfor() / "entries" / "10115.txt").string());
+  for (const std::string& arguments :
+       {"reactions " + entry, "table " + entry + " 002", "rewrite-tables " + entry, std::string("--help")}) {
+    const CliRun run = RunShell("{cli} " + arguments + " >/dev/full");
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_NE(run.err.find("Cannot write the output: " + std::string(std::strerror(ENOSPC)) + "."), std::string::npos)
+        << arguments << ": " << run.err;
+  }
+}
+
+// A folder on standard input cannot be read: that is said, not taken for an empty text.
+TEST(CliHostileInputTest, AnUnreadableStandardInputIsReported) {
+  const CliRun run = RunShell("{cli} format-keyword TITLE <" + Quote(TempDir().string()) + " >/dev/null");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("Cannot read the standard input: " + std::string(std::strerror(EISDIR)) + "."),
+            std::string::npos)
+      << run.err;
+}
+
 TEST(CliHostileInputTest, TheStoreGoesOnlyIntoARegularFile) {
   const std::string archive = Quote((Exfor() / "dictionaries" / "archive-9129").string());
   fs::create_directories(TempDir() / "store-folder");
