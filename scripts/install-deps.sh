@@ -12,6 +12,7 @@ packages=(
   fonts-liberation
   poppler-utils
   libqcustomplot-dev libzip-dev libfreexl-dev libxlsxwriter-dev antiword
+  file dpkg-dev desktop-file-utils appstream shared-mime-info python3
 )
 
 missing=()

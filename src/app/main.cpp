@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   try {
     const auto splash = quillet::QuilletApplication::ShowSplash();
 
-    const quillet::ProgramPaths paths = quillet::BuildProgramPaths(quillet::ProgramDir());
+    const quillet::ProgramPaths paths = quillet::CurrentProgramPaths();
     quillet::SettingsLoadResult loaded = quillet::LoadSettings();
     quillet::TDtMd dictionaries;
     dictionaries.ExtinctUse = loaded.Settings.ExtinctUse;

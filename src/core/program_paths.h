@@ -1,12 +1,18 @@
 // Where the program finds its own files and where it keeps the user's settings.
 //
 // Every file that ships with the program (help files, the dictionary store, the outside checking
-// and converting programs, the reaction pictures) is found relative to the program folder. The
+// and converting programs, the reaction pictures) is looked up along a search path of data folders:
+// QUILLET_PROGRAM_DIR alone when it is set; else the folder of the executable (a build folder), the
+// install prefix's share/quillet beside it, $XDG_DATA_HOME/quillet (~/.local/share/quillet) and each
+// folder of $XDG_DATA_DIRS (/usr/local/share:/usr/share) + /quillet. The program folder is the first
+// of them that holds the dictionary store or the program's help; each file comes from the first
+// folder that holds it, so a user can add the outside programs under ~/.local/share/quillet. The
 // settings file lives in the user's own configuration folder, which no other user can write.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillet {
 
@@ -36,11 +42,38 @@ std::string WithTrailingSlash(std::string folder);
 // The derived paths of a program folder; a missing trailing "/" is added.
 ProgramPaths BuildProgramPaths(std::string programDir);
 
+// The program paths along a search path of data folders (each ending with "/", at least one): the
+// program folder is the first folder holding the dictionary store or the program's help (or its
+// stand-in folder), else the first folder; every file or folder is taken from the first data folder
+// that holds it (a program folder such as ORDER/ by its program), else named in the program folder.
+ProgramPaths FindProgramPaths(const std::vector<std::string>& dataFolders);
+
 // The folder of the running program file (/proc/self/exe), ending with "/"; the current folder
 // when the system does not tell.
 std::string ExecutableDir();
 
-// QUILLET_PROGRAM_DIR when it is set and not empty (made absolute), else ExecutableDir().
+// What the data search path is made from; any of the variables may be null.
+struct DataEnvironment {
+  const char* ProgramDirVariable = nullptr;  // QUILLET_PROGRAM_DIR
+  std::string ExecutableDir;
+  const char* XdgDataHome = nullptr;
+  const char* Home = nullptr;
+  const char* XdgDataDirs = nullptr;
+};
+
+// The data search path, each folder ending with "/" and named once: QUILLET_PROGRAM_DIR alone (made
+// absolute) when it is set and not empty; else the executable's folder, its ../share/quillet,
+// XDG_DATA_HOME/quillet (HOME/.local/share/quillet when XDG_DATA_HOME is unset or relative) and each
+// absolute folder of XDG_DATA_DIRS + /quillet (/usr/local/share and /usr/share when unset or empty).
+std::vector<std::string> DataFoldersFor(const DataEnvironment& environment);
+
+// DataFoldersFor with this process's environment.
+std::vector<std::string> DataFolders();
+
+// FindProgramPaths(DataFolders()): where the running program finds its files.
+ProgramPaths CurrentProgramPaths();
+
+// CurrentProgramPaths().ProgramDir.
 std::string ProgramDir();
 
 // The settings folder for the given environment values (either may be null): XDG_CONFIG_HOME

@@ -685,7 +685,10 @@ TEST(ProgramLocations, ProgramFolderFromEnvironmentOrExecutable) {
     EXPECT_EQ(ProgramDir(), "/srv/quillet/");
   }
   {
+    // No data folder holds the program's files: the program folder is the executable's.
     ScopedEnv env("QUILLET_PROGRAM_DIR", "");
+    ScopedEnv dataHome("XDG_DATA_HOME", "/nonexistent/data-home");
+    ScopedEnv dataDirs("XDG_DATA_DIRS", "/nonexistent/data-dirs");
     EXPECT_EQ(ProgramDir(), ExecutableDir());
   }
   {
@@ -696,6 +699,74 @@ TEST(ProgramLocations, ProgramFolderFromEnvironmentOrExecutable) {
   ASSERT_FALSE(dir.empty());
   EXPECT_EQ(dir.back(), '/');
   EXPECT_TRUE(fs::equivalent(dir + fs::path(program_invocation_name).filename().string(), "/proc/self/exe"));
+}
+
+struct DataFoldersCase {
+  const char* Name;
+  DataEnvironment Environment;
+  std::vector<std::string> Expected;
+};
+
+class DataFolderList : public ::testing::TestWithParam<DataFoldersCase> {};
+
+TEST_P(DataFolderList, FollowsTheBaseDirectoryRules) {
+  EXPECT_EQ(DataFoldersFor(GetParam().Environment), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, DataFolderList,
+    ::testing::Values(
+        DataFoldersCase{"ProgramDirVariableStandsAlone",
+                        {"/srv/q", "/opt/q/bin/", "/xdg", "/home/u", "/a:/b"},
+                        {"/srv/q/"}},
+        DataFoldersCase{"Defaults",
+                        {nullptr, "/opt/q/bin/", nullptr, "/home/u", nullptr},
+                        {"/opt/q/bin/", "/opt/q/share/quillet/", "/home/u/.local/share/quillet/",
+                         "/usr/local/share/quillet/", "/usr/share/quillet/"}},
+        DataFoldersCase{"XdgFolders",
+                        {"", "/usr/bin", "/xdg/", "/home/u", "/a::relative:/b/"},
+                        {"/usr/bin/", "/usr/share/quillet/", "/xdg/quillet/", "/a/quillet/", "/b/quillet/"}},
+        DataFoldersCase{"RelativeDataHomeFallsBackToHome",
+                        {nullptr, "/p/bin/", "relative", "/h", ""},
+                        {"/p/bin/", "/p/share/quillet/", "/h/.local/share/quillet/", "/usr/local/share/quillet/",
+                         "/usr/share/quillet/"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ProgramLocations, EachFileComesFromTheFirstFolderHoldingIt) {
+  const fs::path root = fs::path(::testing::TempDir()) / "quillet-data-folders";
+  fs::remove_all(root);
+  const std::string build = (root / "build").string() + "/", user = (root / "user").string() + "/",
+                    system = (root / "system").string() + "/";
+  for (const std::string& dir : {build, user, system}) fs::create_directories(dir);
+  // Nothing anywhere: everything is named in the first folder.
+  ProgramPaths p = FindProgramPaths({build, user, system});
+  EXPECT_EQ(p.ProgramDir, build);
+  EXPECT_EQ(p.DictionaryStore, build + "d4acc1.sqlite");
+  EXPECT_EQ(p.OrderBatch, build + "ORDER/order_win.bat");
+
+  // The installed data in the system folder, an ordering program added by the user.
+  WriteFile(system + "d4acc1.sqlite", "store");
+  fs::create_directories(system + "Help_ZavOrud");
+  fs::create_directories(system + "LEXFOR HELP");
+  for (const std::string& dir : {user + "ORDER", system + "ORDER", system + "tavex"}) fs::create_directories(dir);
+  WriteFile(user + "ORDER/order_win.bat", "#!/bin/sh\n");
+  WriteFile(system + "ORDER/order_win.bat", "#!/bin/sh\n");
+  fs::create_directories(user + "tavex");  // a folder without the converter does not count
+  WriteFile(system + "tavex/x4totavex.bat", "#!/bin/sh\n");
+  p = FindProgramPaths({build, user, system});
+  EXPECT_EQ(p.ProgramDir, system);
+  EXPECT_EQ(p.DictionaryStore, system + "d4acc1.sqlite");
+  EXPECT_EQ(p.HelpFile, system + "Help_ZavOrud.chm");
+  EXPECT_EQ(p.ExforHelpFile, system + "LEXFOR HELP.chm");
+  EXPECT_EQ(p.OrderDir, user + "ORDER/");
+  EXPECT_EQ(p.OrderBatch, user + "ORDER/order_win.bat");
+  EXPECT_EQ(p.TavexConverter, system + "tavex/x4totavex.bat");
+  EXPECT_EQ(p.TruvBatch, system + "ZTRUV/rtruv_win.bat");  // missing: named in the program folder
+
+  // A store beside the executable (a build folder) comes first.
+  WriteFile(build + "d4acc1.sqlite", "store");
+  EXPECT_EQ(FindProgramPaths({build, user, system}).ProgramDir, build);
+  fs::remove_all(root);
 }
 
 TEST(ProgramLocations, SettingsFileFollowsTheEnvironment) {

@@ -108,7 +108,7 @@ QString WithLeadingSlash(QString path) {
 std::optional<QString> gCurrentHelpFileOverride;
 QPointer<THelpWnd> gHelpWnd;
 
-ProgramPaths Paths() { return BuildProgramPaths(ProgramDir()); }
+ProgramPaths Paths() { return CurrentProgramPaths(); }
 
 THelpWnd& TheHelpWindow() {
   if (gHelpWnd.isNull()) {
