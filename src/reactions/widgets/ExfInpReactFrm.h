@@ -48,6 +48,7 @@ class TInpReactFrm : public TReactionInputFrm {
   void InitLists(TTtlFr* textFrame, const ReactionFrameSetup& setup) override;
   void SetPointerUse(bool on) override;
   bool PointerUse() const override;
+  void SetPointerValue(const std::string& value) override;
 
   // The code a box's text stands for.
   std::string ExtractCode(ReactionBox box) const;
