@@ -182,7 +182,11 @@ class NuclideEditorsTest : public QObject {
     SetList(dialog, "UntBx", "DAYS");
     Click(dialog, "NewCdBtn");
     QCOMPARE(Texts().back(), std::string("Time code does not exist"));
-    QCOMPARE(dialog.Lines(), TextLines{"((MONIT)26-FE-59)"});
+    // No record without its half-life: the fields stay to be mended.
+    QVERIFY(dialog.Lines().empty());
+    SetList(dialog, "UntBx", "D");
+    Click(dialog, "NewCdBtn");
+    QCOMPARE(dialog.Lines(), TextLines{"((MONIT)26-FE-59,44.6D)"});
   }
 
   void halfLifeHeadingsStepAndOkCloses() {

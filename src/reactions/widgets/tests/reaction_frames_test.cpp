@@ -95,8 +95,7 @@ class ReactionFramesTest : public QObject {
     QVERIFY(module_->DataModuleCreate(store_, &error));
     WriteFile(dir_.path() + "/allSF6.txt", "SIG - Cross section\r\nNU - Neutron yield\r\n");
     WriteFile(dir_.path() + "/allSF8.txt",
-              "REL - Relative data: the values are given relative to another measurement or to a standard "
-              "quantity named under MONITOR\r\n");
+              "REL - Relative data: values given relative to another measurement\r\n");
   }
 
   void init() { prompter_ = ScriptedPrompter(); }
