@@ -197,6 +197,33 @@ class RecordWriter {
   std::vector<std::string>& records_;
 };
 
+// Which records each group of dialog lines gave: Begin before a group's first line, End after its
+// last, and the records written in between belong to the group.
+class PieceLog {
+ public:
+  PieceLog(const std::vector<std::string>& records, std::vector<KeywordPiece>& pieces, std::size_t offset)
+      : records_(records), pieces_(pieces), offset_(offset) {}
+  void Begin(std::size_t line, bool continues) {
+    KeywordPiece piece;
+    piece.firstLine = line + offset_;
+    piece.lastLine = line + offset_;
+    piece.continuesRun = continues;
+    pieces_.push_back(std::move(piece));
+    from_ = records_.size();
+  }
+  void End(std::size_t line) {
+    if (pieces_.empty()) return;
+    pieces_.back().lastLine = line + offset_;
+    pieces_.back().records.assign(records_.begin() + static_cast<std::ptrdiff_t>(from_), records_.end());
+  }
+
+ private:
+  const std::vector<std::string>& records_;
+  std::vector<KeywordPiece>& pieces_;
+  std::size_t offset_;
+  std::size_t from_ = 0;
+};
+
 // The dialog's lines without the blank lines before the first and after the last line of text.
 std::vector<std::string_view> TextBody(const std::vector<std::string>& lines) {
   auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return !IsBlankText(l); });
@@ -214,21 +241,30 @@ bool BeginsWithPointer(std::string_view t) {
 // Pointer mode: every line a record of its own. A line that begins with its pointer puts it into
 // column 11 and the rest from column 12 on as it stands; any other line begins in column 12 (a
 // leading blank stands for the blank column 11, further blanks place the text further right).
-void WritePointerLines(RecordWriter& writer, const std::string& keyword, const std::vector<std::string_view>& body) {
+void WritePointerLines(RecordWriter& writer, const std::string& keyword, const std::vector<std::string_view>& body,
+                       PieceLog* log = nullptr) {
   bool first = true;
-  for (const std::string_view line : body) {
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const std::string_view line = body[i];
     const std::string t = Squeeze(line, true);
     if (t.empty()) continue;
+    if (log != nullptr) log->Begin(i, false);
     const bool pointer = BeginsWithPointer(t);
     const std::string_view text = std::string_view(t).substr(pointer || t.front() == ' ' ? 1 : 0);
     writer.LayOut((first ? KeywordField(keyword, 10) : std::string(kHeadWidth - 1, ' ')) + (pointer ? t.front() : ' '),
                   text, CodeEnd(text));
+    if (log != nullptr) log->End(i);
     first = false;
   }
 }
 
-// Free text and codes: lines joined into runs, each run laid out from a record of its own.
-void WriteTextLines(RecordWriter& writer, const std::string& keyword, const std::vector<std::string_view>& body) {
+// Free text and codes: lines joined into runs, each run laid out from a record of its own. With
+// starts, a line i with starts[i] that would continue a run begins a record of its own instead,
+// where a record may end there: anywhere in free text (the break stands for the blank that joins
+// the lines), in a code after a comma or a separator that follows ")" or where the lines are joined
+// by a blank.
+void WriteTextLines(RecordWriter& writer, const std::string& keyword, const std::vector<std::string_view>& body,
+                    const std::vector<bool>* starts = nullptr, PieceLog* log = nullptr) {
   std::string head = KeywordField(keyword, 11);
   std::string run;
   // The run's leading code (a run that begins with a code line): open while depth is above 0, then
@@ -236,9 +272,11 @@ void WriteTextLines(RecordWriter& writer, const std::string& keyword, const std:
   bool code = false;
   int depth = 0;
   std::size_t codeEnd = 0;
+  std::size_t runLast = 0;  // the body line the run ends with
   auto flush = [&] {
     if (run.empty()) return;
     writer.LayOut(head, run, code ? (depth > 0 ? run.size() : codeEnd) : 0);
+    if (log != nullptr) log->End(runLast);
     head = kContinuation;
     run.clear();
     code = false;
@@ -257,29 +295,57 @@ void WriteTextLines(RecordWriter& writer, const std::string& keyword, const std:
       }
     }
   };
-  for (const std::string_view line : body) {
+  auto begin = [&](std::size_t i, bool continues) {
+    if (log != nullptr) log->Begin(i, continues);
+  };
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const std::string_view line = body[i];
     const bool marked = !line.empty() && (line.front() == ' ' || IsControlByte(line.front()));
     const std::string t = Squeeze(line, false);
     if (t.empty()) continue;
+    const bool forced = starts != nullptr && i < starts->size() && (*starts)[i];
     if (!marked && (t.front() == '(' || StartsWithDoi(t))) {
       // A code or a DOI starts a record of its own.
       flush();
+      begin(i, false);
       code = t.front() == '(';
       append(t);
+      runLast = i;
       continue;
     }
     if (!run.empty()) {
       if (depth > 0) {
-        // A line that goes on with an open code.
-        if (!JoinsOpenCode(run)) run += ' ';
+        // A line that goes on with an open code: a blank may only begin a field, so none goes
+        // before the comma or separator that the line begins with.
+        const bool blankJoin = !JoinsOpenCode(run) && t.front() != ',' && t.front() != ')' && !IsSeparator(t.front());
+        if (forced && (blankJoin || CodeBreakAfter(run, run.size() - 1))) {
+          // The code goes on in a record of its own.
+          const int open = depth;
+          flush();
+          begin(i, true);
+          code = true;
+          depth = open;
+          append(t);
+          runLast = i;
+          continue;
+        }
+        if (blankJoin) run += ' ';
       } else if (code && codeEnd == run.size()) {
         // After a record holding a closed code only: the text starts its own record.
         flush();
+      } else if (forced) {
+        flush();
+        begin(i, true);
+        append(t);
+        runLast = i;
+        continue;
       } else {
         run += ' ';
       }
     }
+    if (run.empty()) begin(i, false);
     append(t);
+    runLast = i;
   }
   flush();
 }
@@ -366,6 +432,27 @@ std::vector<std::string> FormatKeywordRecords(const std::string& keyword, const 
     WriteTextLines(writer, field, body);
   }
   return records;
+}
+
+std::vector<KeywordPiece> FormatKeywordPieces(const std::string& keyword, const std::vector<std::string>& lines,
+                                              bool pointerMode, const std::vector<bool>& startsRecord) {
+  std::vector<std::string> records;
+  std::vector<KeywordPiece> pieces;
+  RecordWriter writer(records);
+  const std::string field = BlankControlBytes(keyword);
+  const std::vector<std::string_view> body = TextBody(lines);
+  if (body.empty()) return pieces;
+  // The body's first line within lines.
+  const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return !IsBlankText(l); });
+  const std::size_t offset = static_cast<std::size_t>(first - lines.begin());
+  const std::vector<bool> starts(startsRecord.begin() + static_cast<std::ptrdiff_t>(std::min(offset, startsRecord.size())),
+                                 startsRecord.end());
+  PieceLog log(records, pieces, offset);
+  if (pointerMode || StartsWithPointer(body.front()))
+    WritePointerLines(writer, field, body, &log);
+  else
+    WriteTextLines(writer, field, body, &starts, &log);
+  return pieces;
 }
 
 bool KeywordTextChanged(const std::vector<std::string>& given, const std::vector<std::string>& returned) {

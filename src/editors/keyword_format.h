@@ -22,7 +22,8 @@
 // How records are laid out: continuation records have columns 1-11 blank (or a pointer); no record
 // passes column 66. A code string is broken only after a comma or after a separator that follows ")"
 // (the formats manual's rule: a code unit is never broken and the next record continues in column
-// 12), and when a line continues a code that is still open, it is joined without a blank. Free text is
+// 12), and when a line continues a code that is still open, it is joined without a blank (so is a
+// line that begins with a comma, a ")" or a separator: a blank may only begin a field). Free text is
 // broken only at blanks (never inside a word, nor inside quotes when another blank will do) and never
 // puts "(" into column 12 of a record: such a record starts in column 13. A word longer than a record
 // is cut after column 64. Bytes below 0x20 and DEL (0x7F) are written as blanks. The work is linear in
@@ -42,6 +43,21 @@ namespace quillet {
 std::vector<std::string> FormatKeywordRecords(const std::string& keyword, const std::vector<std::string>& lines,
                                               bool pointerMode, bool authorMode, bool noTitle,
                                               bool useSpaceInAuthorList);
+
+// FormatKeywordRecords in groups of lines: lines firstLine..lastLine (indices into lines) gave
+// records. A line i with startsRecord[i] begins a record of its own even where FormatKeywordRecords
+// would go on with the line before (continuesRun then tells so), wherever a record may end there:
+// anywhere in free text, in a code after a comma or after a separator that follows ")". Where it
+// may not, the line stays in the group before. In pointer mode every line is a group. (Not for
+// AUTHOR, whose lists are laid out as wholes.)
+struct KeywordPiece {
+  std::size_t firstLine = 0;
+  std::size_t lastLine = 0;
+  bool continuesRun = false;
+  std::vector<std::string> records;
+};
+std::vector<KeywordPiece> FormatKeywordPieces(const std::string& keyword, const std::vector<std::string>& lines,
+                                              bool pointerMode, const std::vector<bool>& startsRecord);
 
 // The text with every byte below 0x20 and DEL (0x7F) replaced by a blank.
 std::string BlankControlBytes(std::string_view text);

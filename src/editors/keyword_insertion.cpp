@@ -6,6 +6,7 @@
 #include "core/records.h"
 #include "core/windows1251.h"
 #include "editors/free_text.h"
+#include "editors/keyword_edit.h"
 #include "editors/keyword_records.h"
 
 namespace quillet {
@@ -51,6 +52,46 @@ int BeforeEndBib(const EditorLines& lines, const TSubent* subent) {
   if (subent == nullptr || subent->EndBibLine < 1 || subent->EndBibLine > lines.LineCount())
     return lines.LineCount() + 1;
   return subent->EndBibLine;
+}
+
+// Option 4 record by record: when the dialog was given the keyword's text one line per record, the
+// records whose line did not change stay (EditedKeywordRecords) and only the lines that differ are
+// replaced, deleted or inserted. False when the text was not given so (the caller writes the whole).
+bool WriteEditedRecords(EditorLines& lines, const KeywordInsertion& insertion) {
+  if (!insertion.given || insertion.authorMode || insertion.noTitle || !ValidRange(lines, insertion.edited))
+    return false;
+  const LineRange range = insertion.edited;
+  const KeywordTextResult shown = KeywordText(lines, range);
+  if (KeywordTextChanged(shown.Lines, *insertion.given)) return false;
+  KeywordEdit edit;
+  edit.keyword = insertion.keyword;
+  for (int n = range.First; n <= range.Last; ++n) edit.records.push_back(lines.RawLine(n));
+  edit.given = *insertion.given;
+  edit.returned = insertion.lines;
+  edit.pointerMode = insertion.pointerMode || shown.UsesPointers;
+  const std::optional<std::vector<std::string>> records = EditedKeywordRecords(edit);
+  if (!records) return false;
+  const std::vector<std::string>& before = edit.records;
+  const std::vector<std::string>& after = *records;
+  std::size_t head = 0;
+  while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < before.size() - head && tail < after.size() - head &&
+         before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+    ++tail;
+  const int first = range.First + static_cast<int>(head);
+  const std::size_t removed = before.size() - head - tail;
+  const std::size_t added = after.size() - head - tail;
+  if (removed == added) {
+    for (std::size_t k = 0; k < added; ++k)
+      if (before[head + k] != after[head + k]) lines.ReplaceLine(first + static_cast<int>(k), after[head + k]);
+  } else {
+    if (removed > 0) lines.DeleteLines(first, static_cast<int>(removed));
+    for (std::size_t k = 0; k < added; ++k) lines.InsertLineAt(first + static_cast<int>(k), after[head + k]);
+  }
+  lines.SetCaret({first, 1});
+  if (removed > 0 || added > 0) lines.SetModified(true);
+  return true;
 }
 
 }  // namespace
@@ -181,6 +222,7 @@ bool InsertKeyword(InsertionContext& context, const KeywordInsertion& insertion)
   std::string keyword = k;
   int at = endOfFile;
   if (option == kInPlaceOfEdited) {
+    if (WriteEditedRecords(lines, insertion)) return true;
     if (ValidRange(lines, insertion.edited)) {
       lines.DeleteLines(insertion.edited.First, insertion.edited.Last - insertion.edited.First + 1);
       at = insertion.edited.First;

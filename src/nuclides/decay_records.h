@@ -1,8 +1,10 @@
 // The records of the DECAY-DATA and DECAY-MON editor: the whole record of "New Record", the
-// opening pieces of the flag and heading "Add" buttons, and the chaining of radiation groups by the
-// radiation "Add", which lines up the leading comma of every further group under the first one.
+// opening pieces of the flag and heading "Add" buttons, and the radiation "Add", which puts a
+// further radiation field into the record that the text ends with.
 //
 // TDecFrm reads its fields through the value rules of field_values.h and hands the results here.
+// Every record follows the formats manual: ((flag)nuclide,half-life,radiation), blanks only at the
+// start of a field, a record broken only after the comma that ends a field.
 #pragma once
 
 #include <string>
@@ -30,21 +32,17 @@ struct DecayRecordInput {
 };
 std::string DecayRecord(const DecayRecordInput& input);
 
-// The radiation "Add": the first group continues the last line (or is the first line of an empty
-// text) and fixes the column of its comma; every later group gives the last line back the commas
-// that its group dropped and starts a new line with its comma in that column.
-class RadiationChain {
- public:
-  void Add(TextLines& lines, const RadiationGroup& group);
-  // After set-up: the next group is the first.
-  void Reset() { *this = RadiationChain(); }
-  bool FirstGroup() const { return first_; }
-  int GroupColumn() const { return column_; }
-
- private:
-  bool first_ = true;
-  int column_ = 0;
-  int dropped_ = 0;  // commas the last group added dropped
-};
+// The radiation "Add". It reads the text as it stands (so "Clear", typing and "New Record" need no
+// bookkeeping) and adds the group to the record the text ends with, open or closed:
+// - a record of the nuclide alone gets the empty half-life field first: (26-FE-59,,DG);
+// - a record without radiation takes the group on its last line: (26-FE-59,44.6D,DG,1099.2);
+// - a record with radiation gets back the empty subfields its last field left out, ends its line
+//   with the separating comma (a record breaks only after a comma) and takes the group on a new
+//   line whose type stands under the first radiation type:
+//       (26-FE-59,44.6D,DG,1099.2,
+//                       DG,1291.6)
+// A closed record keeps its ")" after the new group. A text that ends with no record (empty, or
+// free text after it) takes the group as it is: as the first line, or at the end of the last line.
+void AddRadiationGroup(TextLines& lines, const RadiationGroup& group);
 
 }  // namespace quillet

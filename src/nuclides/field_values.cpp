@@ -25,6 +25,42 @@ std::optional<std::string> KeptListCode(std::string_view listText, const std::ve
   return std::nullopt;
 }
 
+std::optional<std::string> KeptRadiationCode(std::string_view listText, const std::vector<std::string>& kept,
+                                             Prompter& prompter) {
+  const std::string code = ReadListCode(listText);
+  std::string joined;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t slash = code.find('/', from);
+    const std::string part = Trim(std::string_view(code).substr(from, slash == std::string::npos ? slash : slash - from));
+    if (part.empty() || std::find(kept.begin(), kept.end(), part) == kept.end()) {
+      prompter.ErrorDialog(std::string(kRadiationCodeMissing));
+      return std::nullopt;
+    }
+    joined += part;
+    if (slash == std::string::npos) break;
+    joined += '/';
+    from = slash + 1;
+  }
+  return joined;
+}
+
+std::string DecayNumber(std::string_view text) {
+  const std::string value = Trim(text);
+  if (value.find('/') == std::string::npos) return NumberValue(value);
+  std::string out;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t slash = value.find('/', from);
+    const std::string_view part = std::string_view(value).substr(from, slash == std::string::npos ? slash : slash - from);
+    out += NumberValue(part);
+    if (slash == std::string::npos) break;
+    out += '/';
+    from = slash + 1;
+  }
+  return out;
+}
+
 NuclideCodeReader::NuclideCodeReader(int elementSort, std::vector<std::string> nuclideCodes,
                                      std::vector<std::string> compoundCodes)
     : reader_(ReactionFrameKind::Compact, ElementSortFromSetting(elementSort), std::move(nuclideCodes),

@@ -29,9 +29,20 @@ std::string IntegerValue(std::string_view text);
 std::optional<std::string> KeptListCode(std::string_view listText, const std::vector<std::string>& kept,
                                         std::string_view missingMessage, Prompter& prompter);
 
-// The messages of the checked fields.
+// A radiation type of DECAY-DATA, DECAY-MON and RAD-DET: the code of the list's text, where
+// decay modes that the measurement does not tell apart are joined by "/" ("B+/EC"); every one of
+// them must be among kept. Otherwise kRadiationCodeMissing and nothing.
+std::optional<std::string> KeptRadiationCode(std::string_view listText, const std::vector<std::string>& kept,
+                                             Prompter& prompter);
+
+// The messages of the checked fields. The radiation type is a code of Dictionary 33 with "D" among
+// its allowed subfields, not a reaction type: the message names it so.
 inline constexpr std::string_view kTimeCodeMissing = "Time code does not exist";
-inline constexpr std::string_view kRadiationCodeMissing = "Reaction Type code does not exist";
+inline constexpr std::string_view kRadiationCodeMissing = "Radiation Type code does not exist";
+
+// An energy or an abundance of a radiation field: the number rule for each value of a list joined
+// by "/" (unresolved lines, or a lower and an upper limit): "708/738" gives "708./738.".
+std::string DecayNumber(std::string_view text);
 
 // The nuclide code of a list's text: the code before " - " (else the text upper-cased); with
 // "Element Sort" 1 a code with a hyphen ("FE-56") becomes the kept nuclide code it names

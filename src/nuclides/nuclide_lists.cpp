@@ -13,12 +13,12 @@ namespace {
 
 bool Holds(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-CodeList ReadNuclides(Dataset& table, int elementSort, bool restricted) {
+CodeList ReadNuclides(Dataset& table, int elementSort, NuclideRows rows) {
   CodeList list;
   ForEachRow(table, table.Filtered(), "", [&](int i) {
     const std::string code(TrimText(table.FieldAt(i, "Code")));
-    if (restricted && (Holds(table.FieldAt(i, "UseFlag"), "Z") || std::count(code.begin(), code.end(), '-') > 2))
-      return;
+    if (rows != NuclideRows::All && Holds(table.FieldAt(i, "UseFlag"), "Z")) return;
+    if (rows == NuclideRows::WithoutIsomers && std::count(code.begin(), code.end(), '-') > 2) return;
     table.MoveTo(i + 1);
     list.items.emplace_back(TrimText(elementSort != 0 ? table.NameElm() : table.Name()));
     list.codes.push_back(code);
@@ -60,12 +60,12 @@ CodeList ReadHeadings(Dataset& headings, HeadingListKind kind, bool filtered) {
 
 }  // namespace
 
-CodeList LoadNuclideList(TDtMd& module, int elementSort, bool restricted) {
-  return ReadNuclides(module.DataSet("IstpTbl"), elementSort, restricted);
+CodeList LoadNuclideList(TDtMd& module, int elementSort, NuclideRows rows) {
+  return ReadNuclides(module.DataSet("IstpTbl"), elementSort, rows);
 }
 
 CodeList LoadCompoundList(TDtMd& module, int elementSort) {
-  return ReadNuclides(module.DataSet("CmpndTbl"), elementSort, false);
+  return ReadNuclides(module.DataSet("CmpndTbl"), elementSort, NuclideRows::All);
 }
 
 CodeList LoadTimeUnits(TDtMd& module) {

@@ -22,10 +22,18 @@ struct CodeList {
   std::vector<std::string> codes;
 };
 
-// The nuclides of IstpTbl (its filter applies), each as its trimmed NameElm when elementSort is
-// non-zero, else its trimmed Name. restricted leaves out the nuclides whose UseFlag holds "Z" and
-// the isomers (codes with more than two "-").
-CodeList LoadNuclideList(TDtMd& module, int elementSort, bool restricted);
+// Which nuclides of Dictionary 227 a list offers.
+enum class NuclideRows {
+  All,             // every row (SAMPLE, the nucleus of EN-SEC and MOM-SEC)
+  WithIsomers,     // not the rows whose UseFlag holds "Z"; the isomers Z-S-A-G, Z-S-A-M, ... kept, as
+                   // decay data is often about exactly those (DECAY-DATA, DECAY-MON, HALF-LIFE,
+                   // RAD-DET, LEVEL-PROP)
+  WithoutIsomers,  // not the "Z" rows nor the isomers (codes with more than two "-"): PART-DET
+};
+
+// The nuclides of IstpTbl (its filter applies) that rows takes, each as its trimmed NameElm when
+// elementSort is non-zero, else its trimmed Name.
+CodeList LoadNuclideList(TDtMd& module, int elementSort, NuclideRows rows);
 // The compounds of CmpndTbl, shown the same way.
 CodeList LoadCompoundList(TDtMd& module, int elementSort);
 // The time units of UntTbl: the rows whose UnitCode holds "TIME", as trimmed Names.

@@ -1,5 +1,8 @@
 #include "reactions/composition.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <charconv>
 #include <optional>
 
@@ -109,10 +112,22 @@ std::string NextPointerValue(std::string_view value) {
   return std::to_string(number + 1);
 }
 
+std::string PointerAfterLines(const std::vector<std::string>& lines) {
+  static constexpr std::string_view kOrder = "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::size_t last = std::string_view::npos;
+  for (const std::string& line : lines) {
+    if (line.size() < 2 || line[0] == ' ' || line[0] == '(' || (line[1] != '(' && line[1] != ' ')) continue;
+    const std::size_t at = kOrder.find(static_cast<char>(std::toupper(static_cast<unsigned char>(line[0]))));
+    if (at != std::string_view::npos) last = at;
+  }
+  if (last == std::string_view::npos) return "1";
+  return std::string(1, kOrder[std::min(last + 1, kOrder.size() - 1)]);
+}
+
 bool ProductAvailable(std::string_view incidentCode) { return incidentCode != "0"; }
 
 bool CompactRecordEnabled(const CompactBoxTexts& b) {
-  return !b.Target.empty() && !b.Incident.empty() && !b.Process.empty() && (!b.ProductEnabled || !b.Product.empty()) &&
+  return !b.Target.empty() && !b.Incident.empty() && !b.Process.empty() &&
          (!b.Parameter.empty() || !b.Quantity.empty());
 }
 

@@ -95,12 +95,19 @@ std::string PointerPrefix(bool use, std::string_view value);
 // unchanged (a pointer is one column: "9" does not become "10").
 std::string NextPointerValue(std::string_view value);
 
+// The pointer to offer after a keyword's lines (REACTION Edit of a keyword with pointers 1 and 2
+// offers 3): the one after the last pointer the lines begin with, in the order 1-9, A-Z; "1" when no
+// line begins with one. A line begins with a pointer when its first character is neither a blank nor
+// "(" and "(" or a blank follows it.
+std::string PointerAfterLines(const std::vector<std::string>& lines);
+
 // CheckIncident: the product box is available unless the incident particle is "0" (a nuclear
 // quantity has no product).
 bool ProductAvailable(std::string_view incidentCode);
 
 // "New Record" of the compact frame, on the box texts as typed: target, incident and process
-// given, the product given or its box disabled, and SF6 or the combined quantity given.
+// given, and SF6 or the combined quantity given. The product may be left out (elastic scattering
+// (N,EL), a product given in SF7, or none at all), as real codes leave it out.
 struct CompactBoxTexts {
   std::string Target, Incident, Process, Product, Parameter, Quantity;
   bool ProductEnabled = true;

@@ -1,6 +1,44 @@
 #include "reactions/frame_models.h"
 
+#include <algorithm>
+
+#include "reactions/reaction_pieces.h"
+
 namespace quillet {
+
+namespace {
+
+constexpr int kBreakWidth = 2;  // a line break counts two characters in the caret offset
+
+// A piece at the caret: the caret's line as InsertAtCursor finds it (a caret right after a line
+// break, or past the end, starts a new last line, where the piece stands alone).
+void PutPiece(FrameText& text, ReactionBox box, std::string_view code, bool targetOpensReaction) {
+  TextLines& lines = text.lines;
+  int offset = std::max(text.caret, 0);
+  std::size_t i = 0;
+  auto length = [&lines](std::size_t n) { return static_cast<int>(lines[n].size()); };
+  while (i < lines.size() && offset - length(i) - kBreakWidth > 0) {
+    offset -= length(i) + kBreakWidth;
+    ++i;
+  }
+  if (i == lines.size() || offset - length(i) - kBreakWidth == 0) {
+    const ReactionPieceEdit edit = ReactionPiece("", "", box, code, targetOpensReaction);
+    if (edit.text.empty()) return;
+    InsertAtCursor(text, edit.text);
+    text.caret -= static_cast<int>(edit.text.size()) - edit.caretInText;
+    return;
+  }
+  std::string& line = lines[i];
+  const std::size_t at = static_cast<std::size_t>(std::min(offset, length(i)));
+  const ReactionPieceEdit edit = ReactionPiece(std::string_view(line).substr(0, at), std::string_view(line).substr(at),
+                                               box, code, targetOpensReaction);
+  const std::size_t erase = std::min(static_cast<std::size_t>(edit.erase), at);
+  line.erase(at - erase, erase);
+  line.insert(at - erase, edit.text);
+  text.caret = std::max(text.caret, 0) - static_cast<int>(erase) + edit.caretInText;
+}
+
+}  // namespace
 
 // ---- The compact frame ----
 
@@ -32,33 +70,8 @@ void CompactReactionFrame::EnableProduct(bool on) {
 
 void CompactReactionFrame::Add(ReactionBox box) {
   const std::string code = reader_.ExtractCode(BoxText(box), box);
-  std::string piece;
-  switch (box) {
-    case ReactionBox::Target:
-      if (TargetOpensReaction) piece = "(" + code + "(";
-      LastTarget = code;
-      break;
-    case ReactionBox::Incident:
-      piece = code + ",";
-      break;
-    case ReactionBox::Process:
-      piece = code;
-      break;
-    case ReactionBox::Product:
-      piece = ")" + code + ",";
-      break;
-    case ReactionBox::Branch:
-    case ReactionBox::Parameter:
-    case ReactionBox::Particle:
-    case ReactionBox::Modifier:
-      piece = code + ",";
-      break;
-    case ReactionBox::Quantity:
-    case ReactionBox::DataType:
-      piece = code + ")";
-      break;
-  }
-  if (!piece.empty()) InsertAtCursor(text_, piece);
+  if (box == ReactionBox::Target) LastTarget = code;
+  PutPiece(text_, box, code, TargetOpensReaction);
   texts_[Index(box)].clear();
   if (box == ReactionBox::Incident) CheckIncident();
 }
@@ -81,6 +94,8 @@ ReactionFields CompactReactionFrame::Fields() const {
 
 void CompactReactionFrame::NewRecord() {
   AddLine(text_.lines, PointerPrefix(pointerUse_, pointerValue_) + "(" + ComposeReaction() + ")");
+  // The next code takes the next pointer.
+  if (pointerUse_) pointerValue_ = NextPointerValue(pointerValue_);
   ClearInputs();
 }
 
@@ -168,12 +183,32 @@ std::string FullReactionFrame::ComposeDetail() const {
   return quillet::ComposeDetail(f);
 }
 
+std::string FullReactionFrame::ComposedCode() const { return quillet::ComposeHead("", Fields()) + ComposeDetail(); }
+
+void FullReactionFrame::LoadReaction(const ReactionUnit& unit) {
+  const Box boxes[] = {Box::Target, Box::Incident, Box::Process,  Box::Product,       Box::Branch,
+                       Box::Parameter, Box::Particle, Box::Modifier, Box::DetailDataType};
+  for (std::size_t i = 0; i < unit.SF.size(); ++i) SetBoxText(boxes[i], unit.SF[i]);
+}
+
 void FullReactionFrame::Clear(std::initializer_list<Box> boxes) {
   for (Box box : boxes) texts_[static_cast<std::size_t>(box)].clear();
 }
 
+void FullReactionFrame::StepPointer() {
+  if (pointerUse_) pointerValue_ = NextPointerValue(pointerValue_);
+}
+
+void FullReactionFrame::AddPointer() {
+  const int caret = text_.caret;
+  AddLine(text_.lines, pointerValue_);
+  text_.caret = caret + static_cast<int>(pointerValue_.size());
+  pointerValue_ = NextPointerValue(pointerValue_);
+}
+
 void FullReactionFrame::AddHead() {
   AddLine(text_.lines, ComposeHead());
+  StepPointer();
   Clear({Box::Target, Box::Incident, Box::Process, Box::Product});
 }
 
@@ -189,11 +224,13 @@ void FullReactionFrame::AddDetail() {
 
 void FullReactionFrame::NewRecord() {
   AddLine(text_.lines, ComposeHead() + ComposeQuantity());
+  StepPointer();
   Clear({Box::Target, Box::Incident, Box::Process, Box::Product, Box::Quantity, Box::DataType});
 }
 
 void FullReactionFrame::NewDetailRecord() {
   AddLine(text_.lines, ComposeHead() + ComposeDetail());
+  StepPointer();
   Clear({Box::Target, Box::Incident, Box::Process, Box::Product, Box::Branch, Box::Parameter, Box::Particle,
          Box::Modifier, Box::DetailDataType});
 }

@@ -12,6 +12,7 @@
 
 #include "editors/free_text.h"
 #include "reactions/composition.h"
+#include "reactions/reaction_code.h"
 
 namespace quillet {
 
@@ -30,12 +31,14 @@ class CompactReactionFrame {
   bool ProductEnabled() const { return productEnabled_; }
   bool NewRecordEnabled() const;
 
-  // The "Add" of a box: inserts its piece at the caret, empties the box, disables its "Add" and
-  // updates "New Record". Target: "(" SF1 "(" (when TargetOpensReaction), LastTarget <- SF1;
-  // incident: SF2 ","; process: SF3; product: ")" SF4 ","; SF5-SF8: the code ","; quantity:
-  // QNT ")"; SF9: SF9 ")".
+  // The "Add" of a box: inserts its piece at the caret, fitted to the code the caret stands in
+  // (ReactionPiece, reaction_pieces.h), empties the box, disables its "Add" and updates "New
+  // Record". Target: "(" SF1 "(" (when TargetOpensReaction), LastTarget <- SF1; incident:
+  // SF2 ","; process: SF3 ")"; product: SF4; SF5-SF8: the commas that lead to the subfield, the
+  // code, and the code's ")" after the caret; quantity: QNT ")"; SF9: SF9 ")".
   void Add(ReactionBox box);
-  // "New Record": [pointer] "(" ComposeReaction() ")" as a new line, then ClearInputs.
+  // "New Record": [pointer] "(" ComposeReaction() ")" as a new line, then ClearInputs; with "Use"
+  // the pointer steps on (NextPointerValue) for the next code.
   void NewRecord();
   void ClearInputs();
 
@@ -104,6 +107,7 @@ class FullReactionFrame {
   bool NewRecordEnabled() const { return HeadAddEnabled() && QuantityAddEnabled(); }
   bool NewDetailRecordEnabled() const { return HeadAddEnabled() && DetailAddEnabled(); }
 
+  // The codes that carry the pointer (AddHead, NewRecord, NewDetailRecord) step it on with "Use".
   void AddHead();          // AddLine(ComposeHead()), ClearHead
   void AddQuantity();      // AppendToLastLine(ComposeQuantity()), ClearQuantity
   void AddDetail();        // AppendToLastLine(ComposeDetail()), ClearDetail
@@ -115,11 +119,19 @@ class FullReactionFrame {
   std::string ComposeHead() const;
   std::string ComposeQuantity() const;
   std::string ComposeDetail() const;
+  // The code of the head and the second page without a pointer: what "Replace Code" puts in place
+  // of a code, whose pointer stays.
+  std::string ComposedCode() const;
+  // The boxes of the head and the second page from a simple reaction read out of a code.
+  void LoadReaction(const ReactionUnit& unit);
   // The code a box's text stands for (ExtractCode with the box's subfield).
   std::string Code(Box box) const;
 
   void SetPointerUse(bool on) { pointerUse_ = on; }
   void SetPointerValue(std::string value) { pointerValue_ = std::move(value); }
+  // The pointer "Add": the value as a new last line, the caret moved on by its length, the value
+  // stepped (as the compact frame's).
+  void AddPointer();
   bool PointerUse() const { return pointerUse_; }
   const std::string& PointerValue() const { return pointerValue_; }
 
@@ -127,6 +139,7 @@ class FullReactionFrame {
   static constexpr std::size_t kBoxes = 11;
   ReactionFields Fields() const;
   void Clear(std::initializer_list<Box> boxes);
+  void StepPointer();
 
   const ReactionCodeReader& reader_;
   FrameText& text_;

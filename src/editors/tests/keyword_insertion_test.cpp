@@ -242,6 +242,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FormatCase{"one_line", "COMMENT", {"Data read from a graph."}, false, false, false, false,
                    {"COMMENT    Data read from a graph."}},
+        // A blank may only begin a field of a code: none before the comma a continuation begins with.
+        FormatCase{"continuation_begins_with_a_comma", "DECAY-DATA",
+                   {"(54-XE-123,2.1HR,DG,148.9,0.493", "                 ,DG,178.1,0.151)"}, false, false, false,
+                   false, {"DECAY-DATA (54-XE-123,2.1HR,DG,148.9,0.493,DG,178.1,0.151)"}},
+        FormatCase{"continuation_after_a_comma", "DECAY-DATA",
+                   {"(54-XE-123,2.1HR,DG,148.9,0.493,", "                 DG,178.1,0.151)"}, false, false, false,
+                   false, {"DECAY-DATA (54-XE-123,2.1HR,DG,148.9,0.493,DG,178.1,0.151)"}},
         FormatCase{"lines_are_joined", "COMMENT", {"Data read", "  from a graph."}, false, false, false, false,
                    {"COMMENT    Data read from a graph."}},
         FormatCase{"code_after_text_starts_a_record", "DETECTOR", {"Some text", "(NAICR) NaI detector"}, false,
@@ -646,14 +653,15 @@ TEST(InsertKeywordTest, UnchangedTextWritesNothing) {
   EXPECT_EQ(lines.Lines(), page);
   EXPECT_FALSE(lines.IsModified());
 
-  // A changed text is written, and keeps the pointers of the lines the compiler did not touch.
+  // A changed line is written again in place of its record (which gives it its identification);
+  // the records of the lines the compiler did not touch stay byte for byte, pointers included.
   insertion.lines = plan.text;
   insertion.lines[1] = " 127mTe was measured 5 days after the irradiation.";
   EXPECT_TRUE(InsertKeyword(context, insertion));
   EXPECT_EQ(Lines(lines.Lines().begin() + 15, lines.Lines().begin() + 19),
-            (Lines{"METHOD     (BSPEC) The measurement of the disintegration rate of",
-                   "           127mTe was measured 5 days after the irradiation.",
-                   "          M(ACTIV) 4 or 10 daily irradiations for 2 hrs", "          G(ACTIV) Irradiated for 2 hrs"}));
+            (Lines{records[0], PadRightTo("           127mTe was measured 5 days after the irradiation.", 66, false) +
+                                   "2322400200009 ",
+                   records[2], records[3]}));
 }
 
 TEST(KeywordTextChangedTest, TrailingBlanksAndEmptyLinesAreNoChange) {

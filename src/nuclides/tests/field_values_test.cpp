@@ -98,25 +98,108 @@ INSTANTIATE_TEST_SUITE_P(Groups, RadiationGroups,
                                            GroupCase{"Nothing", "", "", "", "", 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RadiationChain, LaterGroupsLineUpUnderTheFirstComma) {
-  TextLines lines = {"(26-FE-59,44.6D"};
-  RadiationChain chain;
-  chain.Add(lines, MakeRadiationGroup("DG", "", ""));
-  EXPECT_EQ(lines, (TextLines{"(26-FE-59,44.6D,DG"}));
-  EXPECT_EQ(chain.GroupColumn(), 15);
-  chain.Add(lines, MakeRadiationGroup("DG", "1291.6", ""));
-  // The first line gets back the two commas its group dropped.
-  EXPECT_EQ(lines, (TextLines{"(26-FE-59,44.6D,DG,,", "               ,DG,1291.6"}));
-  chain.Add(lines, MakeRadiationGroup("DB", "", "0.1"));
-  EXPECT_EQ(lines, (TextLines{"(26-FE-59,44.6D,DG,,", "               ,DG,1291.6,", "               ,DB,,0.1"}));
+// The radiation "Add" on the text as it stands: what the formats manual allows (a blank only at the
+// start of a field, a record broken after the comma that ends a field, empty subfields kept by
+// their commas, no trailing commas) whatever was written before.
+struct ChainCase {
+  const char* name;
+  TextLines lines;
+  const char* type;
+  const char* energy;
+  const char* abundance;
+  TextLines after;
+};
+
+class RadiationFields : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(RadiationFields, AddRadiationGroup) {
+  const ChainCase& c = GetParam();
+  TextLines lines = c.lines;
+  AddRadiationGroup(lines, MakeRadiationGroup(c.type, c.energy, c.abundance));
+  EXPECT_EQ(lines, c.after);
 }
 
-TEST(RadiationChain, FirstGroupOfAnEmptyTextIsItsFirstLine) {
-  TextLines lines;
-  RadiationChain chain;
-  chain.Add(lines, MakeRadiationGroup("DG", "1099.", "0.5"));
-  chain.Add(lines, MakeRadiationGroup("DG", "1291.", "0.4"));
-  EXPECT_EQ(lines, (TextLines{",DG,1099.,0.5", ",DG,1291.,0.4"}));
+INSTANTIATE_TEST_SUITE_P(
+    Chains, RadiationFields,
+    ::testing::Values(
+        ChainCase{"FirstFieldOfAnOpenRecord", {"(26-FE-59,44.6D"}, "DG", "", "", {"(26-FE-59,44.6D,DG"}},
+        // The second field: the first gets back its two empty subfields, the line ends with the
+        // comma that separates the fields and the type stands under the first type.
+        ChainCase{"SecondFieldUnderTheFirstType",
+                  {"(26-FE-59,44.6D,DG"},
+                  "DG",
+                  "1291.6",
+                  "",
+                  {"(26-FE-59,44.6D,DG,,,", "                DG,1291.6"}},
+        ChainCase{"ThirdFieldLinesUpToo",
+                  {"(26-FE-59,44.6D,DG,,,", "                DG,1291.6"},
+                  "DB",
+                  "",
+                  "0.1",
+                  {"(26-FE-59,44.6D,DG,,,", "                DG,1291.6,,", "                DB,,0.1"}},
+        // After "New Record": the field goes into the record, before its ")".
+        ChainCase{"ClosedRecordTakesTheField",
+                  {"(54-XE-123,2.1HR,DG,148.9,0.493)"},
+                  "DG",
+                  "178.1",
+                  "0.151",
+                  {"(54-XE-123,2.1HR,DG,148.9,0.493,", "                 DG,178.1,0.151)"}},
+        ChainCase{"ClosedRecordWithoutRadiation", {"(54-XE-123,2.1HR)"}, "DG", "178.1", "", {"(54-XE-123,2.1HR,DG,178.1)"}},
+        ChainCase{"NuclideAloneGetsTheEmptyHalfLife", {"(59-PR-140"}, "B+/EC", "", "0.500", {"(59-PR-140,,B+/EC,,0.500"}},
+        ChainCase{"FlagSkipped",
+                  {"((1.)60-ND-138,5.04HR,DG,328.,0.065)"},
+                  "B+",
+                  "",
+                  "0.006",
+                  {"((1.)60-ND-138,5.04HR,DG,328.,0.065,", "                      B+,,0.006)"}},
+        // Only the last record counts: earlier records and their fields are left alone.
+        ChainCase{"LastRecordOfSeveral",
+                  {"(26-FE-59,44.6D,DG,1099.2,0.565)", "(25-MN-54,312.D"},
+                  "DG",
+                  "834.8",
+                  "",
+                  {"(26-FE-59,44.6D,DG,1099.2,0.565)", "(25-MN-54,312.D,DG,834.8"}},
+        // A comma typed at the end stands for nothing more.
+        ChainCase{"TrailingCommaTyped",
+                  {"(26-FE-59,44.6D,DG,1099.2,"},
+                  "DG",
+                  "1291.6",
+                  "",
+                  {"(26-FE-59,44.6D,DG,1099.2,,", "                DG,1291.6"}},
+        // A field without a type cannot begin a line.
+        ChainCase{"NoTypeStaysOnTheLine",
+                  {"(26-FE-59,44.6D,DG,1099.2"},
+                  "",
+                  "1291.6",
+                  "",
+                  {"(26-FE-59,44.6D,DG,1099.2,,,1291.6"}},
+        ChainCase{"EmptyTextTakesTheGroup", {}, "DG", "1099.", "0.5", {",DG,1099.,0.5"}},
+        ChainCase{"FreeTextAfterTheRecord",
+                  {"(26-FE-59,44.6D) see text"},
+                  "DG",
+                  "",
+                  "",
+                  {"(26-FE-59,44.6D) see text,DG"}},
+        ChainCase{"BlankLinesAfterTheRecordDropped", {"(26-FE-59,44.6D", "  "}, "DG", "", "", {"(26-FE-59,44.6D,DG"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RadiationType, SlashJoinedModesEachChecked) {
+  const std::vector<std::string> kept = {"B+", "DG", "EC"};
+  ScriptedPrompter prompter;
+  EXPECT_EQ(KeptRadiationCode("B+/EC", kept, prompter), "B+/EC");
+  EXPECT_EQ(KeptRadiationCode("DG - Decay gamma", kept, prompter), "DG");
+  EXPECT_EQ(KeptRadiationCode("b+/ec", kept, prompter), "B+/EC");
+  EXPECT_TRUE(prompter.Messages().empty());
+  for (const char* wrong : {"B+/XX", "B+/", "SIG"}) EXPECT_EQ(KeptRadiationCode(wrong, kept, prompter), std::nullopt) << wrong;
+  ASSERT_EQ(prompter.Messages().size(), 3U);
+  EXPECT_EQ(prompter.Messages()[0].text, "Radiation Type code does not exist");
+}
+
+TEST(DecayNumber, EachValueOfASlashList) {
+  EXPECT_EQ(DecayNumber("708/738"), "708./738.");
+  EXPECT_EQ(DecayNumber(" 1099 "), "1099.");
+  EXPECT_EQ(DecayNumber("0.5"), "0.5");
+  EXPECT_EQ(DecayNumber(""), "");
 }
 
 struct PieceCase {

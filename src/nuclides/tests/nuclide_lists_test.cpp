@@ -30,8 +30,9 @@ class NuclideLists : public ::testing::Test {
 };
 
 TEST_F(NuclideLists, NuclidesByChargeAndByName) {
-  const CodeList all = LoadNuclideList(module_, 0, false);
-  const CodeList restricted = LoadNuclideList(module_, 1, true);
+  const CodeList all = LoadNuclideList(module_, 0, NuclideRows::All);
+  const CodeList restricted = LoadNuclideList(module_, 1, NuclideRows::WithoutIsomers);
+  const CodeList decay = LoadNuclideList(module_, 0, NuclideRows::WithIsomers);
   ASSERT_EQ(all.items.size(), all.codes.size());
   ASSERT_EQ(restricted.items.size(), restricted.codes.size());
   EXPECT_GT(all.codes.size(), 3000U);
@@ -43,6 +44,11 @@ TEST_F(NuclideLists, NuclidesByChargeAndByName) {
                           [](const std::string& c) { return std::count(c.begin(), c.end(), '-') > 2; }));
   EXPECT_FALSE(std::any_of(restricted.codes.begin(), restricted.codes.end(),
                            [](const std::string& c) { return std::count(c.begin(), c.end(), '-') > 2; }));
+  // The decay editors offer the isomers (decay data is often about them), not the "Z" rows.
+  EXPECT_TRUE(Contains(decay.codes, "40-ZR-89-M"));
+  EXPECT_TRUE(Contains(decay.codes, "25-MN-50-G"));
+  EXPECT_GT(decay.codes.size(), restricted.codes.size());
+  EXPECT_LE(decay.codes.size(), all.codes.size());
   const auto fe56 = std::find(all.codes.begin(), all.codes.end(), "26-FE-56") - all.codes.begin();
   EXPECT_EQ(all.items[static_cast<std::size_t>(fe56)], "26-FE-56");
   const auto byName = std::find(restricted.codes.begin(), restricted.codes.end(), "26-FE-56") - restricted.codes.begin();

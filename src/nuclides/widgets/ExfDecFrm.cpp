@@ -126,13 +126,12 @@ void TDecFrm::InitDecay(bool isDecayData) {
   FlgGrp->SetUseFlag(false);
   HdChBx->setChecked(false);
   if (!isDecayData) FillFieldList(HdCmbBx, LoadHeadingList(module_, HeadingListKind::DecayMonitor).items);
-  NuclGrp->Fill(module_, elementSort_, LoadNuclideList(module_, elementSort_, true));
+  NuclGrp->Fill(module_, elementSort_, LoadNuclideList(module_, elementSort_, NuclideRows::WithIsomers));
   units_ = LoadTimeUnits(module_);
   FillFieldList(UntBx, units_.items);
   radiations_ = LoadDecayRadiations(module_);
   FillFieldList(Sf1Bx, radiations_.items);
   NmbEdt->clear();
-  chain_.Reset();
   UpdateButtons();
 }
 
@@ -155,16 +154,17 @@ bool TDecFrm::RadiationGiven() const {
   return !Sf1Bx->currentText().isEmpty() || !Sf2Edt->text().isEmpty() || !Sf3Edt->text().isEmpty();
 }
 
-std::string TDecFrm::HalfLife() {
+std::optional<std::string> TDecFrm::HalfLife() {
   const std::string number = NumberValue(TextOf(NmbEdt));
-  if (number.empty() || UntBx->currentText().isEmpty()) return {};
+  if (number.empty() || UntBx->currentText().isEmpty()) return std::string();
   const std::optional<std::string> unit = KeptListCode(TextOf(UntBx), units_.codes, kTimeCodeMissing, DialogPrompter());
-  return HalfLifeText(number, unit.value_or(""));
+  if (!unit) return std::nullopt;
+  return HalfLifeText(number, *unit);
 }
 
 std::optional<std::string> TDecFrm::RadiationType() {
-  if (Sf1Bx->currentText().isEmpty()) return std::string();
-  return KeptListCode(TextOf(Sf1Bx), radiations_.codes, kRadiationCodeMissing, DialogPrompter());
+  if (Sf1Bx->currentText().trimmed().isEmpty()) return std::string();
+  return KeptRadiationCode(TextOf(Sf1Bx), radiations_.codes, DialogPrompter());
 }
 
 void TDecFrm::AddPiece(const std::string& newLine, const std::string& piece) {
@@ -192,10 +192,10 @@ void TDecFrm::NclAddBtnClick() {
 }
 
 void TDecFrm::HlfAddBtnClick() {
-  const std::string halfLife = HalfLife();
+  const std::optional<std::string> halfLife = HalfLife();
   // A unit that is not a time code was reported; nothing is written and the fields stay.
-  if (halfLife.empty()) return;
-  AddPiece("," + halfLife, "," + halfLife);
+  if (!halfLife || halfLife->empty()) return;
+  AddPiece("," + *halfLife, "," + *halfLife);
   NmbEdt->clear();
   ClearCodeList(UntBx);
 }
@@ -208,23 +208,24 @@ void TDecFrm::Sf1AddBtnClick() {
 }
 
 void TDecFrm::Sf2AddBtnClick() {
-  const std::string energy = NumberValue(TextOf(Sf2Edt));
+  const std::string energy = DecayNumber(TextOf(Sf2Edt));
   AddPiece(energy + ",", energy);
   Sf2Edt->clear();
 }
 
 void TDecFrm::Sf3AddBtnClick() {
-  const std::string abundance = NumberValue(TextOf(Sf3Edt));
+  const std::string abundance = DecayNumber(TextOf(Sf3Edt));
   AddPiece(abundance, abundance);
   Sf3Edt->clear();
 }
 
 void TDecFrm::RadAddBtnClick() {
   const std::optional<std::string> type = RadiationType();
-  const RadiationGroup group =
-      MakeRadiationGroup(type.value_or(""), NumberValue(TextOf(Sf2Edt)), NumberValue(TextOf(Sf3Edt)));
+  // A type that is not a decay radiation was reported; nothing is written and the fields stay.
+  if (!type) return;
+  const RadiationGroup group = MakeRadiationGroup(*type, DecayNumber(TextOf(Sf2Edt)), DecayNumber(TextOf(Sf3Edt)));
   TextLines lines = TtlFr->Lines();
-  chain_.Add(lines, group);
+  AddRadiationGroup(lines, group);
   TtlFr->PutLines(lines);
   ClearCodeList(Sf1Bx);
   Sf2Edt->clear();
@@ -233,7 +234,17 @@ void TDecFrm::RadAddBtnClick() {
 
 void TDecFrm::NewCdBtnClick() {
   DecayRecordInput input;
-  if (isDecayData_ && FlgGrp->UseFlag()) input.opening = FlagOpening(FlgGrp->TakeFlag());
+  // A field that does not check was reported: no record is written, the fields (and the flag
+  // value) stay to be mended.
+  const std::optional<std::string> halfLife = HalfLife();
+  if (!halfLife) return;
+  input.halfLife = *halfLife;
+  input.radiationGiven = RadiationGiven();
+  if (input.radiationGiven) {
+    const std::optional<std::string> type = RadiationType();
+    if (!type) return;
+    input.radiation = MakeRadiationGroup(*type, DecayNumber(TextOf(Sf2Edt)), DecayNumber(TextOf(Sf3Edt)));
+  }
   if (!isDecayData_ && HdChBx->isChecked() && !HdCmbBx->currentText().isEmpty()) {
     const std::optional<std::string> heading =
         CheckHeadingInDictionary(TextOf(HdCmbBx), module_.DataSet("HdTbl"), DialogPrompter());
@@ -241,14 +252,8 @@ void TDecFrm::NewCdBtnClick() {
     input.opening = HeadingOpening(*heading);
     ClearCodeList(HdCmbBx);
   }
+  if (isDecayData_ && FlgGrp->UseFlag()) input.opening = FlagOpening(FlgGrp->TakeFlag());
   input.nuclide = NuclGrp->Code();
-  input.halfLife = HalfLife();
-  input.radiationGiven = RadiationGiven();
-  if (input.radiationGiven) {
-    const std::optional<std::string> type = RadiationType();
-    input.radiation =
-        MakeRadiationGroup(type.value_or(""), NumberValue(TextOf(Sf2Edt)), NumberValue(TextOf(Sf3Edt)));
-  }
   TtlFr->AddLine(DecayRecord(input));
   ClearRecordFields();
 }

@@ -2,8 +2,9 @@
 // (DECAY-DATA) or a monitor-heading group (DECAY-MON), the nuclide group, the half-life group and
 // the radiation group. "New Record" writes a whole record such as
 // (26-FE-59,44.6D,DG,1099.2,0.565); the "Add" buttons write its pieces at the caret, and the
-// radiation "Add" chains further radiation groups on lines of their own, their commas under the
-// first group's.
+// radiation "Add" puts a further radiation field into the record the text ends with, on a line of
+// its own with its type under the first type. A field that does not check (an unknown time unit or
+// radiation type) shows its error and writes nothing.
 //
 // Its dialog creates it and calls InitDecay(isDecayData) once.
 #pragma once
@@ -46,8 +47,9 @@ class TDecFrm : public QWidget {
  private:
   Prompter& DialogPrompter();
   void UpdateButtons();
-  // The checked pieces of the fields; nullopt when a check failed (its message shown).
-  std::string HalfLife();
+  // The checked pieces of the fields; nullopt when a check failed (its message shown). The
+  // half-life is empty when its number or its unit is.
+  std::optional<std::string> HalfLife();
   std::optional<std::string> RadiationType();
   bool RadiationGiven() const;
   // Writes a piece: with an empty text the line newLine, else the piece at the caret.
@@ -70,7 +72,6 @@ class TDecFrm : public QWidget {
   bool isDecayData_ = true;
   CodeList units_;
   CodeList radiations_;
-  RadiationChain chain_;
 
   TTtlFr* TtlFr = nullptr;
   TFlagGroup* FlgGrp = nullptr;

@@ -21,7 +21,7 @@ THlfFrm::THlfFrm(TDtMd& module, int elementSort, QWidget* parent) : QWidget(pare
   TtlFr->SetLabel("HALF-LIFE");
 
   NuclGrp = new TNuclideGroup(QStringLiteral("Nuclide field"), QStringLiteral("Find Nuclide code"));
-  NuclGrp->Fill(module, elementSort, LoadNuclideList(module, elementSort, true));
+  NuclGrp->Fill(module, elementSort, LoadNuclideList(module, elementSort, NuclideRows::WithIsomers));
 
   HdGrp = new QGroupBox(QStringLiteral("Heading Field"));
   HdGrp->setObjectName(QStringLiteral("HdGrp"));

@@ -39,7 +39,7 @@ TLvlPrpFrm::TLvlPrpFrm(TDtMd& module, int elementSort, QWidget* parent) : QWidge
   TtlFr->SetLabel("LEVEL-PROP");
 
   NuclGrp = new TNuclideGroup(QStringLiteral("Nuclide Field"), QStringLiteral("Find Nuclide code"));
-  NuclGrp->Fill(module, elementSort, LoadNuclideList(module, elementSort, true));
+  NuclGrp->Fill(module, elementSort, LoadNuclideList(module, elementSort, NuclideRows::WithIsomers));
 
   LvlGrp = new QGroupBox(QStringLiteral("Level Identification Field"));
   LvlGrp->setObjectName(QStringLiteral("LvlGrp"));

@@ -35,7 +35,7 @@ TPrtDetFrm::TPrtDetFrm(TDtMd& module, int elementSort, std::string programDir, Q
   row->addWidget(AddBtn);
 
   const CodeList particles = LoadDecayRadiations(module);
-  const CodeList nuclides = LoadNuclideList(module, elementSort, true);
+  const CodeList nuclides = LoadNuclideList(module, elementSort, NuclideRows::WithoutIsomers);
   reader_ = NuclideCodeReader(elementSort, nuclides.codes);
   std::vector<std::string> items = particles.items;
   items.insert(items.end(), nuclides.items.begin(), nuclides.items.end());

@@ -37,7 +37,7 @@ TRdDetFrm::TRdDetFrm(TDtMd& module, int elementSort, QWidget* parent) : QWidget(
   FillFieldList(CmbBx, radiations_.items);
 
   NuclGrp = new TNuclideGroup(QStringLiteral("Nuclide field"), QStringLiteral("Find code for nuclide"));
-  NuclGrp->Fill(module, elementSort, LoadNuclideList(module, elementSort, true));
+  NuclGrp->Fill(module, elementSort, LoadNuclideList(module, elementSort, NuclideRows::WithIsomers));
 
   PntGrp = new QGroupBox(QStringLiteral("Pointer"));
   PntGrp->setObjectName(QStringLiteral("PntGrp"));
@@ -106,7 +106,7 @@ void TRdDetFrm::UpdateButtons() {
 }
 
 std::optional<std::string> TRdDetFrm::RadiationCode() {
-  return KeptListCode(FromQt(CmbBx->currentText()), radiations_.codes, kRadiationCodeMissing, TtlFr->DialogPrompter());
+  return KeptRadiationCode(FromQt(CmbBx->currentText()), radiations_.codes, TtlFr->DialogPrompter());
 }
 
 void TRdDetFrm::AddPiece(const std::string& newLine, const std::string& piece) {
@@ -141,15 +141,19 @@ void TRdDetFrm::AddBtnClick() {
 
 void TRdDetFrm::NewCdBtnClick() {
   RadDetRecordInput input;
+  input.radiationGiven = !CmbBx->currentText().trimmed().isEmpty();
+  // A radiation code that does not exist was reported: no record is written, the fields stay.
+  if (input.radiationGiven) {
+    const std::optional<std::string> radiation = RadiationCode();
+    if (!radiation) return;
+    input.radiation = *radiation;
+  }
   if (PntUseBx->isChecked()) {
     input.pointer = FromQt(VlEdt->text());
     pointerUsed_ = true;
   }
   if (FlgGrp->UseFlag()) input.opening = FlagOpening(FlgGrp->TakeFlag());
   input.nuclide = NuclGrp->Code();
-  input.radiationGiven = !CmbBx->currentText().isEmpty();
-  // A radiation code that does not exist was reported; its field stays empty.
-  if (input.radiationGiven) input.radiation = RadiationCode().value_or("");
   TtlFr->AddLine(RadDetRecord(input));
   NuclGrp->Clear();
   ClearCodeList(CmbBx);

@@ -76,7 +76,7 @@ void TSecFrm::SetSecondaryKind(bool energy) {
   module_.NameFilter.clear();
   FillFieldList(HdCmbBx, LoadHeadingList(module_, energy ? HeadingListKind::EnSec : HeadingListKind::MomSec).items);
   FillFieldList(PrtBx, LoadDecayRadiations(module_).items);
-  NclGrp->Fill(module_, elementSort_, LoadNuclideList(module_, elementSort_, false),
+  NclGrp->Fill(module_, elementSort_, LoadNuclideList(module_, elementSort_, NuclideRows::All),
                LoadCompoundList(module_, elementSort_));
   UpdateButtons();
 }

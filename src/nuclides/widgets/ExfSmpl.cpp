@@ -22,7 +22,7 @@ TSmplFrm::TSmplFrm(TDtMd& module, int elementSort, QWidget* parent) : QWidget(pa
   RabGrp = new QGroupBox(QStringLiteral("Data Modifier = RAB (SF8 under REACTION Keyword)"));
   RabGrp->setObjectName(QStringLiteral("RabGrp"));
   NuclGrp = new TNuclideGroup(QStringLiteral("Nuclide Field"), QStringLiteral("Find Nuclide code"));
-  NuclGrp->Fill(module, elementSort, LoadNuclideList(module, elementSort, false));
+  NuclGrp->Fill(module, elementSort, LoadNuclideList(module, elementSort, NuclideRows::All));
 
   AbdGrp = new QGroupBox(QStringLiteral("Abundance Field"));
   AbdGrp->setObjectName(QStringLiteral("AbdGrp"));

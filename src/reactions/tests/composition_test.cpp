@@ -159,7 +159,7 @@ TEST(EnablingTest, CompactNewRecord) {
   };
   const std::vector<Case> cases = {
       {{"26-FE-56", "N", "P", "25-MN-56", "SIG", "", true}, true},
-      {{"26-FE-56", "N", "P", "", "SIG", "", true}, false},          // product box enabled and empty
+      {{"95-AM-241", "N", "EL", "", "WID", "", true}, true},         // no product: (N,EL)
       {{"98-CF-252", "0", "F", "", "NU", "", false}, true},          // product box disabled
       {{"26-FE-56", "N", "P", "25-MN-56", "", ",SIG", true}, true},  // the combined quantity
       {{"26-FE-56", "N", "P", "25-MN-56", "", "", true}, false},     // neither SF6 nor a quantity
@@ -168,6 +168,16 @@ TEST(EnablingTest, CompactNewRecord) {
       {{"26-FE-56", "N", "", "25-MN-56", "SIG", "", true}, false},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(CompactRecordEnabled(cases[i].boxes), cases[i].enabled) << i;
+}
+
+TEST(PointerAfterLinesTest, TheOneAfterTheLastPointer) {
+  EXPECT_EQ(PointerAfterLines({"1(92-U-235(N,F),,SIG)", "2(92-U-238(N,F),,SIG)"}), "3");
+  EXPECT_EQ(PointerAfterLines({"(92-U-235(N,F),,SIG)"}), "1");
+  EXPECT_EQ(PointerAfterLines({}), "1");
+  // Continuation lines and free text carry no pointer; a pointer may stand alone before its text.
+  EXPECT_EQ(PointerAfterLines({"1(92-U-235(N,F),", " SIG)", "2 see text", "Text(x)"}), "3");
+  EXPECT_EQ(PointerAfterLines({"9(A)"}), "A");
+  EXPECT_EQ(PointerAfterLines({"b(A)"}), "C");
 }
 
 TEST(EnablingTest, FullFrameButtons) {

@@ -32,7 +32,11 @@ TEST_F(CompactFrameTest, NewRecordWithOnlySf6GivesTheDoubleComma) {
   EXPECT_FALSE(frame.NewRecordEnabled());
   frame.SetBoxText(B::Product, "25-MN-56");
   EXPECT_FALSE(frame.NewRecordEnabled());
+  frame.SetBoxText(B::Product, "");
   frame.SetBoxText(B::Parameter, "SIG - Cross section");
+  // The product may be left out.
+  EXPECT_TRUE(frame.NewRecordEnabled());
+  frame.SetBoxText(B::Product, "25-MN-56");
   EXPECT_TRUE(frame.NewRecordEnabled());
   EXPECT_TRUE(frame.AddEnabled(B::Parameter));
   frame.NewRecord();
@@ -95,6 +99,9 @@ TEST_F(CompactFrameTest, PointerUsedAndStepped) {
   frame.SetBoxText(B::Parameter, "FY");
   frame.NewRecord();
   EXPECT_EQ(text.lines, (TextLines{"1(92-U-235(N,F)55-CS-137,,FY)"}));
+  // "New Record" stepped the pointer for the next code.
+  EXPECT_EQ(frame.PointerValue(), "2");
+  frame.SetPointerValue("1");
   frame.AddPointer();
   EXPECT_EQ(text.lines, (TextLines{"1(92-U-235(N,F)55-CS-137,,FY)", "1"}));
   EXPECT_EQ(frame.PointerValue(), "2");
@@ -131,6 +138,35 @@ TEST_F(CompactFrameTest, AddButtonsBuildTheCodeAtTheCaret) {
     frame.Add(box);
   }
   EXPECT_EQ(text.lines, (TextLines{"PAR,DA,G,REL,CALC)"}));
+}
+
+// The shapes real entries hold, built piece by piece: every piece brings the separators that lead to
+// its subfield.
+TEST_F(CompactFrameTest, PiecesBuildCodesWithoutProductOrSkippedSubfields) {
+  struct Step {
+    B box;
+    const char* code;
+  };
+  const auto build = [this](std::initializer_list<Step> steps) {
+    text = FrameText{};
+    for (const Step& step : steps) {
+      frame.SetBoxText(step.box, step.code);
+      frame.Add(step.box);
+    }
+    return text.lines;
+  };
+  EXPECT_EQ(build({{B::Target, "95-AM-241"}, {B::Incident, "N"}, {B::Process, "EL"}, {B::Parameter, "WID"},
+                   {B::Modifier, "G"}}),
+            (TextLines{"(95-AM-241(N,EL),,WID,,G)"}));
+  EXPECT_EQ(build({{B::Target, "92-U-235"}, {B::Incident, "N"}, {B::Process, "F"}, {B::Parameter, "NU"},
+                   {B::DataType, "EVAL"}}),
+            (TextLines{"(92-U-235(N,F),,NU,,,EVAL)"}));
+  EXPECT_EQ(build({{B::Target, "26-FE-56"}, {B::Incident, "N"}, {B::Process, "X"}, {B::Branch, "PAR"},
+                   {B::Parameter, "DA"}, {B::Particle, "G"}}),
+            (TextLines{"(26-FE-56(N,X),PAR,DA,G)"}));
+  EXPECT_EQ(build({{B::Target, "26-FE-56"}, {B::Incident, "N"}, {B::Process, "P"}, {B::Product, "25-MN-56"},
+                   {B::Quantity, ",SIG"}, {B::DataType, "EVAL"}}),
+            (TextLines{"(26-FE-56(N,P)25-MN-56,,SIG,,,EVAL)"}));
 }
 
 TEST_F(CompactFrameTest, TargetThatDoesNotOpenAReaction) {

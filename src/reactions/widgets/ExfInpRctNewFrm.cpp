@@ -19,6 +19,7 @@
 #include "dictionary/dictionary_text.h"
 #include "dictionary/widgets/DatasetGrid.h"
 #include "editors/widgets/ExfTTlFrm.h"
+#include "reactions/reaction_edit.h"
 #include "reactions/reaction_help.h"
 #include "reactions/reaction_lists.h"
 #include "reactions/widgets/ExfRctHlpDlg.h"
@@ -187,6 +188,27 @@ TInpRctFrm::TInpRctFrm(QWidget* parent) : TReactionInputFrm(parent) {
   PgCntrl->addTab(second, QStringLiteral("Use SF5-SF9 one by one"));
   layout->addWidget(PgCntrl);
 
+  // The codes already in the text.
+  auto* codes = new QGroupBox(QStringLiteral("Codes in the Text"), this);
+  codes->setObjectName(QStringLiteral("CdsGrpBx"));
+  auto* codesLayout = new QHBoxLayout(codes);
+  RdCdBtn = MakeButton(codes, "Read Code", "RdCdBtn", "Fill the subfields from the code at the cursor");
+  RplcBtn = MakeButton(codes, "Replace Code", "RplcBtn", "Put the composed code in place of the code at the cursor");
+  CmbOpBx = new QComboBox(codes);
+  CmbOpBx->setObjectName(QStringLiteral("CmbOpBx"));
+  for (const std::string_view op : kOfferedOperators) CmbOpBx->addItem(ToQt(std::string(op)));
+  CmbnBtn = MakeButton(codes, "Combine Last Two", "CmbnBtn", "Join the last two codes into a combination");
+  codesLayout->addWidget(RdCdBtn);
+  codesLayout->addWidget(RplcBtn);
+  codesLayout->addStretch();
+  codesLayout->addWidget(new QLabel(QStringLiteral("Operator:"), codes));
+  codesLayout->addWidget(CmbOpBx);
+  codesLayout->addWidget(CmbnBtn);
+  layout->addWidget(codes);
+  connect(RdCdBtn, &QPushButton::clicked, this, &TInpRctFrm::RdCdBtnClick);
+  connect(RplcBtn, &QPushButton::clicked, this, &TInpRctFrm::RplcBtnClick);
+  connect(CmbnBtn, &QPushButton::clicked, this, &TInpRctFrm::CmbnBtnClick);
+
   connect(PntUseBx, &QCheckBox::clicked, this, [this](bool on) {
     if (model_ == nullptr) return;
     model_->SetPointerUse(on);
@@ -196,6 +218,7 @@ TInpRctFrm::TInpRctFrm(QWidget* parent) : TReactionInputFrm(parent) {
   connect(VlEdt, &QLineEdit::textChanged, this, [this] {
     if (model_ != nullptr && !syncing_) model_->SetPointerValue(FromQt(VlEdt->text()));
   });
+  connect(VlAddBtn, &QPushButton::clicked, this, [this] { Write([this] { model_->AddPointer(); }); });
   connect(SF14AddBtn, &QPushButton::clicked, this, [this] { Write([this] { model_->AddHead(); }); });
   connect(SF59AddBtn, &QPushButton::clicked, this, [this] { Write([this] { model_->AddQuantity(); }); });
   connect(SF59AddBtn1, &QPushButton::clicked, this, [this] { Write([this] { model_->AddDetail(); }); });
@@ -207,7 +230,8 @@ TInpRctFrm::TInpRctFrm(QWidget* parent) : TReactionInputFrm(parent) {
   connect(examples, &QPushButton::clicked, this, &TInpRctFrm::ExamplesClick);
   connect(examples1, &QPushButton::clicked, this, &TInpRctFrm::ExamplesClick);
   connect(RctHlpBtn, &QPushButton::clicked, this, &TInpRctFrm::RctHlpBtnClick);
-  for (QPushButton* button : {SF14AddBtn, SF59AddBtn, SF59AddBtn1, NewRctBtn, NewRctbtn1}) button->setEnabled(false);
+  for (QPushButton* button : {SF14AddBtn, SF59AddBtn, SF59AddBtn1, NewRctBtn, NewRctbtn1, RplcBtn})
+    button->setEnabled(false);
   VlEdt->setEnabled(false);
   VlAddBtn->setEnabled(false);
 }
@@ -260,6 +284,12 @@ void TInpRctFrm::SetPointerUse(bool on) {
 }
 
 bool TInpRctFrm::PointerUse() const { return PntUseBx->isChecked(); }
+
+void TInpRctFrm::SetPointerValue(const std::string& value) {
+  if (model_ == nullptr) return;
+  model_->SetPointerValue(value);
+  Sync();
+}
 
 void TInpRctFrm::LoadQuantities() {
   std::vector<std::string> items;
@@ -350,6 +380,40 @@ void TInpRctFrm::Write(const std::function<void()>& operation) {
   Sync();
 }
 
+bool TInpRctFrm::LoadCode(int line) {
+  if (model_ == nullptr || textFrame_ == nullptr) return false;
+  const std::optional<TextCode> code = CodeAtLine(textFrame_->Lines(), line);
+  if (!code) return false;
+  const std::optional<ReactionUnit> unit = SimpleReaction(code->code);
+  if (!unit) return false;
+  model_->LoadReaction(*unit);
+  PgCntrl->setCurrentIndex(1);
+  Sync();
+  return true;
+}
+
+void TInpRctFrm::RdCdBtnClick() {
+  if (textFrame_ == nullptr) return;
+  const FrameText text = textFrame_->Text();
+  LoadCode(CaretLine(text.lines, text.caret));
+}
+
+void TInpRctFrm::RplcBtnClick() {
+  if (model_ == nullptr || textFrame_ == nullptr) return;
+  Write([this] {
+    const std::optional<TextCode> at = CodeAtLine(text_.lines, CaretLine(text_.lines, text_.caret));
+    if (at) text_.lines = ReplaceCode(text_.lines, *at, model_->ComposedCode());
+  });
+}
+
+void TInpRctFrm::CmbnBtnClick() {
+  if (model_ == nullptr || textFrame_ == nullptr) return;
+  Write([this] {
+    const std::optional<std::vector<std::string>> combined = CombineLastTwo(text_.lines, FromQt(CmbOpBx->currentText()));
+    if (combined) text_.lines = *combined;
+  });
+}
+
 void TInpRctFrm::Sync() {
   if (model_ == nullptr) return;
   syncing_ = true;
@@ -359,9 +423,11 @@ void TInpRctFrm::Sync() {
   SF59AddBtn1->setEnabled(model_->DetailAddEnabled());
   NewRctBtn->setEnabled(model_->NewRecordEnabled());
   NewRctbtn1->setEnabled(model_->NewDetailRecordEnabled());
+  RplcBtn->setEnabled(model_->NewDetailRecordEnabled());
   PntUseBx->setChecked(model_->PointerUse());
   VlEdt->setEnabled(model_->PointerUse());
-  VlAddBtn->setEnabled(model_->PointerUse());
+  VlAddBtn->setEnabled(model_->PointerUse() && !model_->PointerValue().empty());
+  if (FromQt(VlEdt->text()) != model_->PointerValue()) VlEdt->setText(ToQt(model_->PointerValue()));
   syncing_ = false;
 }
 

@@ -103,6 +103,8 @@ TInpReactFrm::TInpReactFrm(QWidget* parent) : TReactionInputFrm(parent) {
     connect(row.add, &QPushButton::clicked, this, [this, box = def.box] { Add(box); });
     connect(row.list, &QComboBox::editTextChanged, this, [this, box = def.box] { BoxEdited(box); });
   }
+  // A combined quantity is read by its code and the start of its expansion.
+  RowOf(ReactionBox::Quantity).list->setMinimumContentsLength(30);
   headGrid->setRowStretch(headGrid->rowCount(), 1);
   groups->addWidget(head, 1);
   groups->addWidget(quantity, 1);
@@ -181,6 +183,12 @@ void TInpReactFrm::SetPointerUse(bool on) {
 }
 
 bool TInpReactFrm::PointerUse() const { return PntUseBx->isChecked(); }
+
+void TInpReactFrm::SetPointerValue(const std::string& value) {
+  if (model_ == nullptr) return;
+  model_->SetPointerValue(value);
+  Sync();
+}
 
 std::string TInpReactFrm::ExtractCode(ReactionBox box) const {
   return reader_ != nullptr ? reader_->ExtractCode(BoxText(RowOf(box).list), box) : std::string();

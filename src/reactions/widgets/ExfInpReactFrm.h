@@ -3,10 +3,14 @@
 // "Search" (its picker) and "Add"; the pointer group ("Use", its value and "Add"); "New Record".
 //
 // It writes into a free-text frame it is given and does not own:
-// - a box's "Add" inserts its piece at the caret: "(" SF1 "(" for the target (nothing when
-//   TargetOpensReaction is off; LastTarget keeps the code), SF2 ",", SF3, ")" SF4 ",", an SF5-SF8
-//   code ",", QNT ")", SF9 ")";
-// - "New Record" adds [pointer] "(" ComposeReaction() ")" as a new line and clears the boxes;
+// - a box's "Add" inserts its piece at the caret, fitted to the code the caret stands in
+//   (reactions/reaction_pieces.h): "(" SF1 "(" for the target (nothing when TargetOpensReaction is
+//   off; LastTarget keeps the code), SF2 ",", SF3 ")", SF4, an SF5-SF8 code after the commas that
+//   lead to its subfield (the code closed after the caret), QNT ")", SF9 ")"; so a code without a
+//   product or with SF5 or SF7 left out is built piece by piece too;
+// - "New Record" (target, incident and process given, and SF6 or a combined quantity; the product
+//   may be left out) adds [pointer] "(" ComposeReaction() ")" as a new line, clears the boxes and
+//   steps the pointer;
 // - the pointer's "Add" adds its value as a new line and steps it ("1" becomes "2").
 // The incident particle "0" empties and disables the product box. The rules and the texts come
 // from reactions/frame_models.h; this widget forwards every change to that model and shows it.
@@ -48,6 +52,7 @@ class TInpReactFrm : public TReactionInputFrm {
   void InitLists(TTtlFr* textFrame, const ReactionFrameSetup& setup) override;
   void SetPointerUse(bool on) override;
   bool PointerUse() const override;
+  void SetPointerValue(const std::string& value) override;
 
   // The code a box's text stands for.
   std::string ExtractCode(ReactionBox box) const;

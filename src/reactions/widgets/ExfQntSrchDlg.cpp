@@ -1,11 +1,15 @@
 #include "reactions/widgets/ExfQntSrchDlg.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "core/widgets/DialogPrompter.h"
 #include "core/widgets/QtText.h"
@@ -74,7 +78,19 @@ void TQntSrchDlg::Refresh() {
   CmbLst->clear();
   for (const std::string& line : result.Items) CmbLst->addItem(ToQt(line));
   if (result.Selected >= 0) CmbLst->setCurrentRow(result.Selected);
+  FitToLines();
   OKBtn->setEnabled(result.SelectEnabled);
+}
+
+void TQntSrchDlg::FitToLines() {
+  // Wide enough for the longest expansion, within the screen.
+  int widest = 0;
+  const QFontMetrics metrics(CmbLst->font());
+  for (int i = 0; i < CmbLst->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(CmbLst->item(i)->text()));
+  const int frame = width() - CmbLst->viewport()->width();
+  int wanted = widest + frame + 8;
+  if (const QScreen* screen = this->screen()) wanted = std::min(wanted, screen->availableGeometry().width() - 40);
+  if (wanted > width()) resize(wanted, std::max(height(), 480));
 }
 
 void TQntSrchDlg::FndBtnClick() {

@@ -40,6 +40,8 @@ class TQntSrchDlg : public QDialog {
 
  private:
   void Refresh();
+  // Widens the dialog to its longest line, within the screen.
+  void FitToLines();
   void FndBtnClick();
 
   std::string programDir_;

@@ -4,6 +4,7 @@
 
 #include "dictionary/widgets/DatasetGrid.h"
 #include "reactions/frame_setup.h"
+#include "reactions/widgets/ExfInpRctNewFrm.h"
 #include "reactions/widgets/ExfRctNewFrm.h"
 
 namespace quillet {
@@ -22,11 +23,13 @@ TRctDlg::TRctDlg(const ReactionFrameSetup& setup, QWidget* parent, Prompter* pro
 
 TRctDlg::~TRctDlg() = default;
 
-void TRctDlg::PrepareEdit(const TextLines& lines, bool pointerFlag) {
+void TRctDlg::PrepareEdit(const TextLines& lines, bool pointerFlag, int caretLine) {
   setWindowTitle(QStringLiteral("REACTION Edit"));
   HideOptions();
   SetLines(lines);
   RctFrm_->SyncPointer(pointerFlag);
+  RctFrm_->ContinuePointers(lines);
+  RctFrm_->InpRctFrm()->LoadCode(caretLine);
 }
 
 bool TRctDlg::PointerUsed() const { return RctFrm_->PointerUsed(); }

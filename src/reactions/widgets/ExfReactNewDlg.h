@@ -20,7 +20,9 @@ class TRctDlg : public TKeywordDlg {
   TRctDlg(const ReactionFrameSetup& setup, QWidget* parent = nullptr, Prompter* prompter = nullptr);
   ~TRctDlg() override;
 
-  void PrepareEdit(const TextLines& lines, bool pointerFlag);
+  // caretLine: the line (0-based) of the lines the file's cursor stood on; the subfields are filled
+  // from the simple code it belongs to, so that changing one subfield is one change.
+  void PrepareEdit(const TextLines& lines, bool pointerFlag, int caretLine = 0);
   bool PointerUsed() const;
   TRctFrm* RctFrm() const { return RctFrm_; }
 

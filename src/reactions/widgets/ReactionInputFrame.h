@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <string>
+
 namespace quillet {
 
 struct ReactionFrameSetup;
@@ -23,6 +25,8 @@ class TReactionInputFrm : public QWidget {
   // Ticks or unticks "Use" and enables the pointer controls accordingly (EnablePointer).
   virtual void SetPointerUse(bool on) = 0;
   virtual bool PointerUse() const = 0;
+  // The pointer value offered for the next code.
+  virtual void SetPointerValue(const std::string& value) = 0;
 
  signals:
   // The user clicked "Use": the new state.

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "editors/widgets/ExfTTlFrm.h"
+#include "reactions/composition.h"
 #include "reactions/frame_setup.h"
 #include "reactions/widgets/ReactionInputFrame.h"
 
@@ -25,6 +26,10 @@ void TReactionTextFrm::Init(const ReactionFrameSetup& setup, bool pointerFlag) {
   TtlFr->SetSpellCheckVisible(false);
   input_->InitLists(TtlFr, setup);
   SyncPointer(pointerFlag);
+}
+
+void TReactionTextFrm::ContinuePointers(const std::vector<std::string>& lines) {
+  input_->SetPointerValue(PointerAfterLines(lines));
 }
 
 void TReactionTextFrm::SyncPointer(bool pointerFlag) {

@@ -10,6 +10,9 @@
 
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 namespace quillet {
 
 struct ReactionFrameSetup;
@@ -23,6 +26,9 @@ class TReactionTextFrm : public QWidget {
   void Init(const ReactionFrameSetup& setup, bool pointerFlag);
   // PointerUsed <- the pointer flag; "Use" ticked accordingly, the pointer controls enabled by it.
   void SyncPointer(bool pointerFlag);
+  // The pointer value after the last pointer the lines begin with (PointerAfterLines): editing a
+  // REACTION with pointers 1 and 2 offers 3.
+  void ContinuePointers(const std::vector<std::string>& lines);
   bool PointerUsed() const { return PointerUsed_; }
 
   TTtlFr* TextFrame() const { return TtlFr; }

@@ -108,7 +108,7 @@ void TMainFrm::inpEditExecute() {
   dialog->SetPosition(position_.Description);
   dialog->SetUseSpaceInAuthorList(settings_.UseSpaceInAuthorList);
   dialog->SetPrompter(prompter_);
-  FillDialogForEdit(*dialog, plan.keyword, plan.text, plan.usesPointers);
+  FillDialogForEdit(*dialog, plan.keyword, plan.text, plan.usesPointers, caret.line - plan.range.First);
   SetDialogPointerState(*dialog, plan.usesPointers);
   // The text as the dialog shows it: OK on it unchanged writes nothing.
   const DialogOutcome shown = ReadDialogOutcome(*dialog, plan.keyword);

@@ -137,9 +137,9 @@ std::unique_ptr<TKeywordDlg> CreateKeywordDialog(TMainFrm& window, const std::st
 }
 
 void FillDialogForEdit(TKeywordDlg& dialog, const std::string& keyword, const std::vector<std::string>& text,
-                       bool pointerFlag) {
+                       bool pointerFlag, int caretLine) {
   if (auto* reaction = dynamic_cast<TRctDlg*>(&dialog)) {
-    reaction->PrepareEdit(text, pointerFlag);
+    reaction->PrepareEdit(text, pointerFlag, caretLine);
     return;
   }
   if (auto* coded = dynamic_cast<TCodDlg*>(&dialog)) {

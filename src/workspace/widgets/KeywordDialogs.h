@@ -20,9 +20,10 @@ bool KeywordHasEditor(const std::string& keyword);
 bool KeywordNeedsDictionaries(const std::string& keyword);
 
 // Puts the keyword's existing text into the dialog (AUTHOR without its enclosing parentheses);
-// pointerFlag tells the REACTION dialog that the keyword's records carry pointers.
+// pointerFlag tells the REACTION dialog that the keyword's records carry pointers, caretLine which
+// of the text's lines (0-based) the file's cursor stood on (it fills its subfields from that code).
 void FillDialogForEdit(TKeywordDlg& dialog, const std::string& keyword, const std::vector<std::string>& text,
-                       bool pointerFlag = false);
+                       bool pointerFlag = false, int caretLine = 0);
 
 struct DialogOutcome {
   std::vector<std::string> lines;

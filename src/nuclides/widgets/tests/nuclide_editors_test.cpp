@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "core/prompter.h"
+#include "editors/keyword_format.h"
 #include "dictionary/data_module.h"
 #include "editors/widgets/ExfTTlFrm.h"
 #include "nuclides/widgets/ExfAssm.h"
@@ -66,11 +67,88 @@ class NuclideEditorsTest : public QObject {
     SetList(dialog, "Sf1Bx", "dg");
     SetField(dialog, "Sf2Edt", "1291");
     Click(dialog, "RadAddBtn");
-    // The first line gets back the two commas its group dropped; the energy gets its point.
-    QCOMPARE(dialog.Lines(), (TextLines{"(26-FE-59,44.6D,DG,,", "               ,DG,1291."}));
+    // The first field gets back its two empty subfields and ends its line with the comma; the
+    // second field's type stands under the first; the energy gets its point.
+    QCOMPARE(dialog.Lines(), (TextLines{"(26-FE-59,44.6D,DG,,,", "                DG,1291."}));
     Accept(dialog);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(dialog.Lines().back(), std::string("               ,DG,1291.)"));
+    QCOMPARE(dialog.Lines().back(), std::string("                DG,1291.)"));
+  }
+
+  // The compiler's intended path, then its records: no blank before a comma.
+  void decayIntendedPathWritesAValidRecord() {
+    TDecDlg dialog(module_, 0, nullptr, &prompter_);
+    SetList(dialog, "NclBx", "54-XE-123");
+    Click(dialog, "NclAddBtn");
+    SetField(dialog, "NmbEdt", "2.1");
+    SetList(dialog, "UntBx", "HR");
+    Click(dialog, "HlfAddBtn");
+    for (const auto& [energy, abundance] : {std::pair{"148.9", "0.493"}, std::pair{"178.1", "0.151"}}) {
+      SetList(dialog, "Sf1Bx", "DG");
+      SetField(dialog, "Sf2Edt", energy);
+      SetField(dialog, "Sf3Edt", abundance);
+      Click(dialog, "RadAddBtn");
+    }
+    Accept(dialog);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(FormatKeywordRecords("DECAY-DATA", dialog.Lines(), false, false, false, false),
+             std::vector<std::string>{"DECAY-DATA (54-XE-123,2.1HR,DG,148.9,0.493,DG,178.1,0.151)"});
+  }
+
+  // "New Record", then a further field: it goes into the record, not after its ")"; "Clear" in
+  // between changes nothing of that.
+  void decayNewRecordThenFieldAfterClear() {
+    TDecDlg dialog(module_, 0, nullptr, &prompter_);
+    SetList(dialog, "NclBx", "54-XE-123");
+    SetField(dialog, "NmbEdt", "2.1");
+    SetList(dialog, "UntBx", "HR");
+    SetList(dialog, "Sf1Bx", "DG");
+    SetField(dialog, "Sf2Edt", "148.9");
+    SetField(dialog, "Sf3Edt", "0.493");
+    Click(dialog, "NewCdBtn");
+    QCOMPARE(dialog.Lines(), TextLines{"(54-XE-123,2.1HR,DG,148.9,0.493)"});
+    SetList(dialog, "Sf1Bx", "DG");
+    SetField(dialog, "Sf2Edt", "178.1");
+    SetField(dialog, "Sf3Edt", "0.151");
+    Click(dialog, "RadAddBtn");
+    QCOMPARE(dialog.Lines(), (TextLines{"(54-XE-123,2.1HR,DG,148.9,0.493,", "                 DG,178.1,0.151)"}));
+    Click(dialog, "ClrBtn");
+    QVERIFY(dialog.Lines().empty());
+    SetList(dialog, "NclBx", "60-ND-139-M");
+    SetField(dialog, "NmbEdt", "5.5");
+    SetList(dialog, "UntBx", "HR");
+    Click(dialog, "NewCdBtn");
+    SetList(dialog, "Sf1Bx", "DG");
+    SetField(dialog, "Sf2Edt", "708/738");
+    SetField(dialog, "Sf3Edt", "0.64");
+    Click(dialog, "RadAddBtn");
+    QCOMPARE(dialog.Lines(), TextLines{"(60-ND-139-M,5.5HR,DG,708./738.,0.64)"});
+  }
+
+  // A field that does not check shows its error and writes no record; the manual's example with
+  // two decay modes is written.
+  void decayErrorsWriteNothing() {
+    TDecDlg dialog(module_, 0, nullptr, &prompter_);
+    SetList(dialog, "NclBx", "59-PR-140");
+    SetList(dialog, "Sf1Bx", "B+/XX");
+    SetField(dialog, "Sf3Edt", "0.500");
+    Click(dialog, "NewCdBtn");
+    QCOMPARE(Texts(), std::vector<std::string>{"Radiation Type code does not exist"});
+    QVERIFY(dialog.Lines().empty());
+    SetList(dialog, "Sf1Bx", "B+/EC");
+    Click(dialog, "NewCdBtn");
+    QCOMPARE(dialog.Lines(), TextLines{"(59-PR-140,,B+/EC,,0.500)"});
+    SetList(dialog, "NclBx", "60-ND-140");
+    SetField(dialog, "NmbEdt", "3.3");
+    SetList(dialog, "UntBx", "DAYS");
+    Click(dialog, "NewCdBtn");
+    QCOMPARE(Texts().back(), std::string("Time code does not exist"));
+    QCOMPARE(dialog.Lines().size(), std::size_t(1));
+    // The fields stay to be mended.
+    QCOMPARE(Child<QLineEdit>(dialog, "NmbEdt")->text(), QStringLiteral("3.3"));
+    SetList(dialog, "UntBx", "D");
+    Click(dialog, "NewCdBtn");
+    QCOMPARE(dialog.Lines(), (TextLines{"(59-PR-140,,B+/EC,,0.500)", "(60-ND-140,3.3D)"}));
   }
 
   void decayFlagAndElementSort() {
@@ -104,7 +182,11 @@ class NuclideEditorsTest : public QObject {
     SetList(dialog, "UntBx", "DAYS");
     Click(dialog, "NewCdBtn");
     QCOMPARE(Texts().back(), std::string("Time code does not exist"));
-    QCOMPARE(dialog.Lines(), TextLines{"((MONIT)26-FE-59)"});
+    // No record without its half-life: the fields stay to be mended.
+    QVERIFY(dialog.Lines().empty());
+    SetList(dialog, "UntBx", "D");
+    Click(dialog, "NewCdBtn");
+    QCOMPARE(dialog.Lines(), TextLines{"((MONIT)26-FE-59,44.6D)"});
   }
 
   void halfLifeHeadingsStepAndOkCloses() {
@@ -168,7 +250,11 @@ class NuclideEditorsTest : public QObject {
     Click(dialog, "NclAddBtn");
     SetList(dialog, "CmbBx", "XX");
     Click(dialog, "AddBtn");
-    QCOMPARE(Texts(), std::vector<std::string>{"Reaction Type code does not exist"});
+    QCOMPARE(Texts(), std::vector<std::string>{"Radiation Type code does not exist"});
+    QCOMPARE(dialog.Lines(), (TextLines{"B(", "1(26-FE-59"}));
+    // "New RAD-DET Record" with that code writes nothing either.
+    SetList(dialog, "NclBx", "26-FE-59");
+    Click(dialog, "NewCdBtn");
     QCOMPARE(dialog.Lines(), (TextLines{"B(", "1(26-FE-59"}));
     QVERIFY(dialog.PointerMode());
   }

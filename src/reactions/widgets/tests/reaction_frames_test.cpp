@@ -94,6 +94,8 @@ class ReactionFramesTest : public QObject {
     module_ = std::make_unique<TDtMd>();
     QVERIFY(module_->DataModuleCreate(store_, &error));
     WriteFile(dir_.path() + "/allSF6.txt", "SIG - Cross section\r\nNU - Neutron yield\r\n");
+    WriteFile(dir_.path() + "/allSF8.txt",
+              "REL - Relative data: values given relative to another measurement\r\n");
   }
 
   void init() { prompter_ = ScriptedPrompter(); }
@@ -219,6 +221,48 @@ class ReactionFramesTest : public QObject {
     QVERIFY(Child<QWidget>(f, "NewRctBtn")->isHidden());
   }
 
+  // Codes without a product, and with SF5 or SF7 left out, are built by "New Record" and by the
+  // pieces alike: (ASSUM,95-AM-241(N,EL),,WID,,G) of entry 12571 holds such a reaction.
+  void compactCodesWithoutProduct() {
+    auto frame = Compact();
+    TReacFrm& f = *frame;
+    Type(BoxOf(f, "TgtBx"), QStringLiteral("95-AM-241"));
+    Type(BoxOf(f, "IncBx"), QStringLiteral("N"));
+    Type(BoxOf(f, "PrcBx"), QStringLiteral("EL"));
+    Type(BoxOf(f, "Sf6Bx"), QStringLiteral("WID"));
+    Type(BoxOf(f, "SF8Bx"), QStringLiteral("G"));
+    QVERIFY(Enabled(f, "NewRctBtn"));
+    Click(f, "NewRctBtn");
+    QCOMPARE(f.TextFrame()->Lines(), TextLines{"(95-AM-241(N,EL),,WID,,G)"});
+    f.TextFrame()->SetLines({});
+    const char* const steps[][3] = {{"TgtBx", "95-AM-241", "TgtAddBtn"},
+                                    {"IncBx", "N", "IncAddBtn"},
+                                    {"PrcBx", "EL", "PrcAddBtn"},
+                                    {"Sf6Bx", "WID", "Sf6AddBtn"},
+                                    {"SF8Bx", "G", "Sf8AddBtn"}};
+    for (const auto& step : steps) {
+      Type(BoxOf(f, step[0]), QString::fromLatin1(step[1]));
+      Click(f, step[2]);
+    }
+    QCOMPARE(f.TextFrame()->Lines(), TextLines{"(95-AM-241(N,EL),,WID,,G)"});
+  }
+
+  // The search of a subfield list file is as wide as its longest line.
+  void quantitySearchShowsWholeLines() {
+    auto frame = Compact();
+    TReacFrm& f = *frame;
+    OnNextDialog([](TQntSrchDlg& search) {
+      auto* list = Child<QListWidget>(search, "CmbLst");
+      QCOMPARE(list->count(), 1);
+      const int line = list->fontMetrics().horizontalAdvance(list->item(0)->text());
+      QVERIFY2(list->viewport()->width() >= line, qPrintable(QString::number(list->viewport()->width())));
+      Click(search, "OKBtn");
+    });
+    Click(f, "Sf8SrchBtn");
+    // The box shows the chosen line from its beginning.
+    QVERIFY(BoxOf(f, "SF8Bx")->currentText().startsWith(QStringLiteral("REL - ")));
+  }
+
   void compactQuantitySearchOfDictionary236() {
     auto frame = Compact();
     TReacFrm& f = *frame;
@@ -307,6 +351,72 @@ class ReactionFramesTest : public QObject {
     QCOMPARE(dialog.Lines(), TextLines{"1(92-U-235(N,F),,SIG)"});
     QCOMPARE(BoxOf(dialog, "SF6Bx")->currentText(), QString());
     QVERIFY(!Enabled(dialog, "NewRctbtn1"));
+  }
+
+  // The full frame's pointer "Add" writes the pointer; every code that carries it steps it on.
+  void fullFramePointerAddAndSteps() {
+    TRctDlg dialog(Setup(), nullptr, &prompter_);
+    dialog.show();
+    QVERIFY(!Enabled(dialog, "VlAddBtn"));
+    Child<QCheckBox>(dialog, "PntUseBx")->click();
+    QVERIFY(Enabled(dialog, "VlAddBtn"));
+    Click(dialog, "VlAddBtn");
+    QCOMPARE(dialog.Lines(), TextLines{"1"});
+    QCOMPARE(Child<QLineEdit>(dialog, "VlEdt")->text(), QStringLiteral("2"));
+    dialog.SetLines({});
+    Child<QTabWidget>(dialog, "PgCntrl")->setCurrentIndex(1);
+    for (const char* target : {"92-U-235", "92-U-238"}) {
+      Type(BoxOf(dialog, "TgtBx"), QString::fromLatin1(target));
+      Type(BoxOf(dialog, "IncBx"), QStringLiteral("N"));
+      Type(BoxOf(dialog, "PrcBx"), QStringLiteral("F"));
+      Type(BoxOf(dialog, "SF6Bx"), QStringLiteral("SIG"));
+      Click(dialog, "NewRctbtn1");
+    }
+    QCOMPARE(dialog.Lines(), (TextLines{"2(92-U-235(N,F),,SIG)", "3(92-U-238(N,F),,SIG)"}));
+    QCOMPARE(Child<QLineEdit>(dialog, "VlEdt")->text(), QStringLiteral("4"));
+  }
+
+  // "REACTION Edit" of a keyword with pointers 1 and 2 offers 3.
+  void editContinuesFromTheLastPointer() {
+    TRctDlg dialog(Setup(), nullptr, &prompter_);
+    dialog.PrepareEdit({"1(92-U-235(N,F),,SIG)", "2(92-U-238(N,F),,SIG)"}, true);
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("REACTION Edit"));
+    QVERIFY(Child<QCheckBox>(dialog, "PntUseBx")->isChecked());
+    QCOMPARE(Child<QLineEdit>(dialog, "VlEdt")->text(), QStringLiteral("3"));
+    Child<QTabWidget>(dialog, "PgCntrl")->setCurrentIndex(1);
+    Type(BoxOf(dialog, "TgtBx"), QStringLiteral("94-PU-239"));
+    Type(BoxOf(dialog, "IncBx"), QStringLiteral("N"));
+    Type(BoxOf(dialog, "PrcBx"), QStringLiteral("F"));
+    Type(BoxOf(dialog, "SF6Bx"), QStringLiteral("SIG"));
+    Click(dialog, "NewRctbtn1");
+    QCOMPARE(dialog.Lines().back(), std::string("3(94-PU-239(N,F),,SIG)"));
+  }
+
+  // "REACTION Edit" fills the subfields from the code at the file's cursor: one subfield changed is
+  // one change; two codes make a combination.
+  void editReadsReplacesAndCombinesCodes() {
+    TRctDlg dialog(Setup(), nullptr, &prompter_);
+    dialog.PrepareEdit({"1(92-U-235(N,F),,SIG)", "2(94-PU-239(N,F),,SIG) Text after"}, true, 1);
+    dialog.show();
+    QCOMPARE(BoxOf(dialog, "TgtBx")->currentText(), QStringLiteral("94-PU-239"));
+    QCOMPARE(BoxOf(dialog, "PrcBx")->currentText(), QStringLiteral("F"));
+    QCOMPARE(BoxOf(dialog, "SF6Bx")->currentText(), QStringLiteral("SIG"));
+    QCOMPARE(Child<QTabWidget>(dialog, "PgCntrl")->currentIndex(), 1);
+    Type(BoxOf(dialog, "SF6Bx"), QStringLiteral("NU"));
+    TTtlFr* text = dialog.TextFrame();
+    text->SetCaretOffset(static_cast<int>(std::string("1(92-U-235(N,F),,SIG)").size()) + 4);
+    QVERIFY(Enabled(dialog, "RplcBtn"));
+    Click(dialog, "RplcBtn");
+    QCOMPARE(dialog.Lines(), (TextLines{"1(92-U-235(N,F),,SIG)", "2(94-PU-239(N,F),,NU) Text after"}));
+    // "Read Code" on the first line takes its subfields.
+    text->SetCaretOffset(2);
+    Click(dialog, "RdCdBtn");
+    QCOMPARE(BoxOf(dialog, "TgtBx")->currentText(), QStringLiteral("92-U-235"));
+    QCOMPARE(BoxOf(dialog, "SF6Bx")->currentText(), QStringLiteral("SIG"));
+    Child<QComboBox>(dialog, "CmbOpBx")->setCurrentText(QStringLiteral("/"));
+    Click(dialog, "CmbnBtn");
+    QCOMPARE(dialog.Lines(), TextLines{"1((92-U-235(N,F),,SIG)/(94-PU-239(N,F),,NU)) Text after"});
   }
 
   void okWithoutTextAndCancelWithoutText() {

@@ -182,6 +182,37 @@ class NuclideCommandsTest : public QObject {
     QCOMPARE(editor.toPlainText(), text);
   }
 
+  // One value changed in the first DECAY-DATA line of 10966 subentry 002: that record alone is
+  // written again (its identification kept), the other 29 stay byte for byte with their aligned
+  // continuations, and the change is one undo step.
+  void currentEditRewritesOnlyTheChangedRecord() {
+    auto w = OpenWindow("10966", QStringLiteral("corpus"));
+    TPageEditor& editor = *w->ActiveEditor();
+    const int decay = FindLine(editor, "DECAY-DATA ((3.)34-SE-83-G,22.6MIN");
+    QVERIFY(decay > 0);
+    const int history = FindLine(editor, "HISTORY", decay);
+    std::vector<std::string> before;
+    for (int n = decay; n < history; ++n) before.push_back(editor.Line(n));
+    QCOMPARE(before.size(), std::size_t(30));
+    editor.SetCaret({decay, 20});
+    OnNextDialog([](TKeywordDlg& dialog) {
+      TextLines lines = dialog.Lines();
+      QCOMPARE(lines.size(), std::size_t(30));
+      lines[0].replace(lines[0].find("22.6"), 4, "22.5");
+      dialog.SetLines(lines);
+      Click(dialog, "OKBtn");
+    });
+    w->Action("inpEdit")->trigger();
+    QCOMPARE(FindLine(editor, "HISTORY", decay), history);
+    std::string changed = before.front();
+    changed.replace(changed.find("22.6"), 4, "22.5");
+    QVERIFY(changed.find("1096600200004") == 66);
+    QCOMPARE(editor.Line(decay), changed);
+    for (int n = decay + 1; n < history; ++n) QCOMPARE(editor.Line(n), before[static_cast<std::size_t>(n - decay)]);
+    editor.undo();
+    QCOMPARE(editor.Line(decay), before.front());
+  }
+
   void currentEditOfMonitorKeepsItsCode() {
     auto w = OpenWindow("20057");
     TPageEditor& editor = *w->ActiveEditor();
