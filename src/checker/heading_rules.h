@@ -12,6 +12,7 @@
 
 #include "checker/bib_codes.h"
 #include "checker/code_lookup.h"
+#include "checker/keyword_presence.h"
 #include "checker/reaction_rules.h"
 #include "core/structure.h"
 
@@ -35,6 +36,7 @@ struct SubentryFacts {
   std::set<std::string> definitions;    // headings defined under ERR-ANALYS and MISC-COL
   std::set<std::string> headings;       // headings of COMMON and DATA
   std::vector<TableHeading> tableHeadings;
+  SubentryKeywords keywords;            // the keywords of its BIB section
 };
 
 SubentryFacts ReadSubentryFacts(const RecordRange& lines, const TSubent& subent, int subentryLast,
