@@ -28,9 +28,6 @@ void ReadTable(const RecordRange& lines, int header, int last, bool data, Subent
   }
 }
 
-// The unit family of Dictionary 25 for units without dimension (NO-DIM, ARB-UNITS).
-constexpr const char* kDimensionlessFamily = "NO";
-
 // A heading as ERR-ANALYS names it: without the sign of an unsymmetric error.
 std::string Unsigned(const std::string& heading) {
   return !heading.empty() && (heading[0] == '+' || heading[0] == '-') ? heading.substr(1) : heading;
@@ -62,6 +59,12 @@ bool UnitFits(const TableHeading& heading, const std::string& family, const Quan
   if (family == "RSL" && heading.code.find("RSL") != std::string::npos) return true;
   if (expected.mayBeDimensionless && family == kDimensionlessFamily) return true;
   return heading.unit == "ARB-UNITS";
+}
+
+// LEXFOR (neutron yields): a yield per fission is given in a unit of family FY (PRT/FIS); "older
+// entries may have used the units NO-DIM".
+bool IsOlderYieldUnit(const std::string& family, const QuantityDimension& expected) {
+  return expected.family == "FY" && family == kDimensionlessFamily;
 }
 
 }  // namespace
@@ -103,7 +106,11 @@ void CheckHeadings(const SubentryFacts& own, const SubentryFacts* common, const 
                    : reactions.families.size() == 1   ? reactions.families.begin()->second
                                                       : QuantityDimension{};
       }
-      if (!UnitFits(h, unit->extra, expected))
+      if (!UnitFits(h, unit->extra, expected) && IsOlderYieldUnit(unit->extra, expected))
+        findings.Warning(h.unitRecord, h.unitColumn,
+                         "The unit " + h.unit + " of a yield per fission (FY) is the form of older entries; give a unit of "
+                         "family FY, such as PRT/FIS.");
+      else if (!UnitFits(h, unit->extra, expected))
         findings.Error(h.unitRecord, h.unitColumn,
                        "The unit " + h.unit + " (" + unit->extra + ") does not fit the heading " + h.code +
                            ", which is measured in " + expected.family +

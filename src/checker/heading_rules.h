@@ -1,6 +1,7 @@
 // The headings and units of a subentry's COMMON and DATA tables against the dictionaries and the
 // BIB section: each heading a code of Dictionary 24 and each unit of Dictionary 25 of the
-// dimension the heading (or, for DATA, the REACTION quantity of its pointer) expects; pointers of
+// dimension the heading (or, for DATA, the REACTION quantity of its pointer) expects (a yield per
+// fission in NO-DIM, the form of older entries, is a warning); pointers of
 // headings defined in the BIB section and REACTION pointers used by a heading; headings that need
 // a definition (uncertainties under ERR-ANALYS, miscellaneous columns under MISC-COL) defined,
 // and every definition used by a heading.

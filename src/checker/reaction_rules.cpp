@@ -184,6 +184,23 @@ QuantityDimension ModifiedDimension(const std::string& family, const std::string
   return dimension;
 }
 
+QuantityDimension CombinedDimension(const std::string& combination, const std::vector<QuantityDimension>& parts) {
+  if (parts.size() < 2) return parts.empty() ? QuantityDimension{} : parts.front();
+  std::string operators;
+  for (char c : combination)
+    if (c != '(' && c != ')' && !std::isdigit(static_cast<unsigned char>(c))) operators += c;
+  QuantityDimension same = parts.front();
+  for (const QuantityDimension& part : parts) {
+    if (part.family.empty() || part.family != same.family) return {};
+    same.mayBeDimensionless = same.mayBeDimensionless || part.mayBeDimensionless;
+  }
+  if (operators.empty()) return {};
+  if (operators == "/") return parts.size() == 2 ? QuantityDimension{kDimensionlessFamily, false} : QuantityDimension{};
+  if (operators.find_first_not_of(operators[0]) != std::string::npos) return {};
+  if (operators[0] == '+' || operators[0] == '-' || operators[0] == '=') return same;
+  return {};
+}
+
 ReactionFacts CheckReactionCodes(const RecordRange& lines, int first, int last, CodeLookup& lookup) {
   std::vector<std::string> records;
   for (int n = first; n <= last; ++n) records.push_back(lines.Line(n));
@@ -202,10 +219,9 @@ ReactionFacts CheckReactionCodes(const RecordRange& lines, int first, int last, 
       lookup.Report().Error(record, 12, "REACTION \"" + text.Code + "\": " + parsed.Error);
       continue;
     }
-    QuantityDimension dimension;
-    for (const ReactionUnit& unit : parsed.Reactions) dimension = check.Unit(unit, record);
-    // A combination's unit is not that of its parts (a ratio has none): its dimension stays open.
-    facts.families[pointer] = parsed.Reactions.size() == 1 ? dimension : QuantityDimension{};
+    std::vector<QuantityDimension> parts;
+    for (const ReactionUnit& unit : parsed.Reactions) parts.push_back(check.Unit(unit, record));
+    facts.families[pointer] = parts.size() == 1 ? parts.front() : CombinedDimension(parsed.Combination, parts);
     facts.records[pointer] = record;
   }
   return facts;

@@ -28,6 +28,16 @@ struct QuantityDimension {
 // The dimension of a quantity of family `family` (Dictionary 236) with the modifiers of SF8.
 QuantityDimension ModifiedDimension(const std::string& family, const std::string& modifiers, const CodeTables& tables);
 
+// The unit family of Dictionary 25 for units without dimension (NO-DIM, ARB-UNITS).
+inline constexpr const char* kDimensionlessFamily = "NO";
+
+// The dimension of a combination of simple reactions (ReadReactionCode's "((1)/(2))") whose
+// parts have the dimensions given, by LEXFOR's rules of reaction combinations: a ratio of two
+// quantities of one family has no dimension (NO-DIM); a sum, difference or equality of quantities
+// of one family keeps it; anything else (products, resonance ratios, mixed operators or
+// families) is not judged.
+QuantityDimension CombinedDimension(const std::string& combination, const std::vector<QuantityDimension>& parts);
+
 struct ReactionFacts {
   // The dimension of the quantity, by pointer (' ' without one); not judged when the quantity
   // was not found or is a combination.

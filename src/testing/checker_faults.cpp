@@ -6,6 +6,7 @@
 
 #include "core/memory_lines.h"
 #include "core/records.h"
+#include "core/structure.h"
 #include "core/text_file.h"
 
 namespace quillet::testing {

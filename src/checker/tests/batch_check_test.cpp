@@ -72,7 +72,9 @@ TEST_F(BatchCheckTest, ReportsInOrderWithTheFindingsOfOneFileAtATime) {
     std::vector<std::string> found;
     CheckFiles(checker, targets, jobs, [&found](const FileReport& report) {
       found.push_back(report.path + "\n" + (report.read ? Describe(report.diagnostics) : "unread"));
-      if (!report.read) EXPECT_NE(report.error, "");
+      if (!report.read) {
+        EXPECT_NE(report.error, "");
+      }
     });
     EXPECT_EQ(found, expected) << jobs << " jobs";
   }

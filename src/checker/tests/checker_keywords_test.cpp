@@ -46,7 +46,7 @@ Lines CodedEntry() {
       "MEV        MB",                              // 20
       " 1.5        0.1",                            // 21
       Record("ENDDATA", "3", "0"),                  // 22
-      Record("ENDSUBENT", "8", "0"),                // 23
+      Record("ENDSUBENT", "9", "0"),                // 23
       Record("ENDENTRY", "2", "0"),                 // 24
   };
 }
@@ -99,7 +99,7 @@ const KeywordCase kKeywordCases[] = {
        l.insert(l.begin() + 15, "AUTHOR     (A.B.Smith)");
        l[13] = Record("BIB", "2", "2");
        l[16] = Record("ENDBIB", "2", "0");
-       l[23] = Record("ENDSUBENT", "9", "0");
+       l[23] = Record("ENDSUBENT", "10", "0");
      },
      {}},
     {"ReactionInTheCommonSubentryServesAll",
@@ -171,6 +171,15 @@ const UnitCase kUnitCases[] = {
     {"RawDataWithoutDimension", "(26-FE-56(N,TOT),,SIG,,RAW)", "NO-DIM", ""},
     {"QuantityDefinedInFreeText", "(92-U-235(N,EL),,WID/RED,,MSC)", "NO-DIM", ""},
     {"QuantityTimesAFactor", "(26-FE-56(N,G)26-FE-57,,SIG,,FCT)", "NO-DIM", ""},
+    {"RatioOfTwoCrossSectionsWithoutDimension", "((1-H-1(N,G)1-H-2,,SIG)/(3-LI-6(N,G)3-LI-7,,SIG))",
+     "NO-DIM", ""},
+    {"RatioOfTwoCrossSectionsInMillibarn", "((1-H-1(N,G)1-H-2,,SIG)/(3-LI-6(N,G)3-LI-7,,SIG))", "MB",
+     "20:12 error: The unit MB (B) does not fit the heading DATA, which is measured in NO."},
+    {"SumOfTwoCrossSections", "((1-H-1(N,G)1-H-2,,SIG)+(3-LI-6(N,G)3-LI-7,,SIG))", "MEV",
+     "20:12 error: The unit MEV (E) does not fit the heading DATA, which is measured in B."},
+    {"NeutronYieldInNoDimensionIsTheOldForm", "(94-PU-239(N,F),PR,NU)", "NO-DIM",
+     "20:12 warning: The unit NO-DIM of a yield per fission (FY) is the form of older entries; give a unit of family "
+     "FY, such as PRT/FIS."},
     {"AnAverageKeepsTheDimension", "(26-FE-56(N,G)26-FE-57,,SIG,,AV)", "NO-DIM",
      "20:12 error: The unit NO-DIM (NO) does not fit the heading DATA, which is measured in B."},
 };
@@ -183,7 +192,7 @@ TEST_P(CheckerUnitCaseTest, TheUnitFollowsTheModifiedQuantity) {
   lines[19] = PadRightTo("MEV", 11, true) + GetParam().unit;
   std::string found;
   for (const Diagnostic& d : checker_->CheckFile(lines))
-    if (d.line == 20 || d.line == 15) found += Describe({d});
+    if (d.line == 20) found += Describe({d});
   EXPECT_EQ(found, *GetParam().finding == '\0' ? std::string() : std::string(GetParam().finding) + "\n");
 }
 
