@@ -698,6 +698,20 @@ TEST(CliCheckTest, WarningsAloneKeepStatusZero) {
   EXPECT_NE(run.out.find(": warning: \"2.30 +0\" writes its exponent after a blank."), std::string::npos) << run.out;
 }
 
+// How often a text stands in the output.
+long Occurrences(const std::string& out, const std::string& text) {
+  long count = 0;
+  for (std::size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++count;
+  return count;
+}
+
+// The summary line that the findings of the output give.
+std::string SummaryOf(const std::string& out, int files, int unreadable) {
+  return std::to_string(files) + (files == 1 ? " file" : " files") + " checked: " +
+         std::to_string(Occurrences(out, ": error: ")) + " errors, " + std::to_string(Occurrences(out, ": warning: ")) +
+         " warnings, " + std::to_string(unreadable) + " could not be read.";
+}
+
 // The last line of the output: the summary.
 std::string LastLine(const std::string& out) {
   const std::size_t end = out.empty() || out.back() != '\n' ? out.size() : out.size() - 1;
@@ -729,9 +743,7 @@ TEST(CliCheckTest, WithoutAStoreTheStructureIsStillChecked) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("/nonexistent/store.sqlite"), std::string::npos) << run.err;
   EXPECT_NE(run.out.find(file.string() + ":"), std::string::npos) << run.out;
-  EXPECT_EQ(LastLine(run.out), "1 file checked: " + std::to_string(std::count(run.out.begin(), run.out.end(), '\n') - 1) +
-                                   " errors, 0 warnings, 0 could not be read.")
-      << run.out;
+  EXPECT_EQ(LastLine(run.out), SummaryOf(run.out, 1, 0)) << run.out;
 }
 
 // Files and folders in one run: the files of a folder (.txt, .exf, .x4, in every subfolder, by
@@ -764,8 +776,7 @@ TEST(CliCheckTest, FilesAndFoldersInTheOrderGiven) {
   EXPECT_LT(run.out.rfind(second), run.out.find(third));
   EXPECT_EQ(run.out.find("notes.doc"), std::string::npos);
   EXPECT_EQ(run.out.find((folder / "a.txt").string() + ": error"), std::string::npos);
-  const long errors = std::count(run.out.begin(), run.out.end(), '\n') - 1;
-  EXPECT_EQ(LastLine(run.out), "5 files checked: " + std::to_string(errors) + " errors, 0 warnings, 1 could not be read.");
+  EXPECT_EQ(LastLine(run.out), SummaryOf(run.out, 5, 1));
 }
 
 // One thread or several: the same findings in the same order.
