@@ -16,7 +16,7 @@ class CodeReader {
   void Keyword(const std::string& name, int record) {
     Close();
     keyword_ = name;
-    out_.keywords.push_back({name, record});
+    out_.keywords.push_back({name, record, false, false});
   }
 
   void Record(const std::string& line, int record) {
@@ -26,9 +26,12 @@ class CodeReader {
     const std::string information = line.size() >= kCodeColumn
                                         ? line.substr(kCodeColumn - 1, kInformationLastColumn - kCodeColumn + 1)
                                         : std::string();
+    BibKeyword& keyword = out_.keywords.back();
+    if (!TrimView(information).empty()) keyword.hasText = true;
     if (depth_ == 0) {
       if (information.empty() || information[0] != '(') return;
       current_ = BibCode{keyword_, pointer, "", record, kCodeColumn, false};
+      keyword.hasCode = true;
     }
     for (const char c : information) {
       if (c == '(') ++depth_;

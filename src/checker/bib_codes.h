@@ -24,6 +24,10 @@ struct BibCode {
 struct BibKeyword {
   std::string name;
   int record = 0;
+  // Whether any of its records holds text in columns 12-66, and whether a code in parentheses
+  // starts in column 12 of one of them.
+  bool hasText = false;
+  bool hasCode = false;
 };
 
 struct BibContents {

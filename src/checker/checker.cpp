@@ -4,6 +4,7 @@
 
 #include "checker/code_pass.h"
 #include "checker/code_tables.h"
+#include "checker/keyword_presence.h"
 #include "checker/record_layout.h"
 #include "checker/record_map.h"
 #include "checker/record_order.h"
@@ -21,6 +22,7 @@ struct Checker::Tables {
   std::once_flag loaded;
   KeywordCodes keywords;
   CodeTables codes;
+  KeywordDemands demands;
 };
 
 namespace {
@@ -76,6 +78,7 @@ std::vector<Diagnostic> Checker::CheckRange(const std::vector<std::string>& line
     tables_->keywords = store_ != nullptr ? KeywordCodesFromStore(*store_) : BuiltInKeywords();
     if (tables_->keywords.Size() == 0) tables_->keywords = BuiltInKeywords();
     if (store_ != nullptr) tables_->codes.Load(*store_);
+    tables_->demands = KeywordDemands::FromTables(tables_->codes);
   });
   const RecordRange range(lines, firstLine, lastLine);
   Findings findings(range);
@@ -94,6 +97,7 @@ std::vector<Diagnostic> Checker::CheckRange(const std::vector<std::string>& line
 
   CodeContext codeContext;
   codeContext.wholeFile = context.wholeFile;
+  codeContext.demands = &tables_->demands;
   SubentryFacts common;
   const auto [commonFirst, commonLast] =
       context.wholeFile ? std::pair<int, int>{0, 0} : CommonSubentryBefore(lines, firstLine, context.entryNumber);

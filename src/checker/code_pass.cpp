@@ -28,7 +28,9 @@ BibContents ReadBib(const RecordRange& lines, const TSubent& s, int subentryLast
 }
 
 // Keywords and their codes; returns the facts of the REACTION codes.
-ReactionFacts CheckBib(const RecordRange& lines, const BibContents& bib, int bibLast, CodeLookup& lookup) {
+ReactionFacts CheckBib(const RecordRange& lines, const BibContents& bib, int bibLast, const CodeContext& context,
+                       CodeLookup& lookup) {
+  if (context.demands != nullptr) CheckKeywordTexts(bib, *context.demands, lookup.Report());
   for (const BibKeyword& keyword : bib.keywords)
     if (const CodeInfo* info = lookup.Tables().Find(2, keyword.name))
       lookup.WarnIfRetired(2, keyword.name, *info, {keyword.record, 1, "keyword"});
@@ -58,6 +60,17 @@ struct EntryState {
   BibContents commonBib;
   std::deque<SubentryFacts> facts;
 
+  void Close(const CodeContext& context, Findings& findings) {
+    if (context.demands != nullptr) {
+      std::vector<const SubentryKeywords*> keywords;
+      for (const SubentryFacts& f : facts) keywords.push_back(&f.keywords);
+      const bool sameEntry = common != nullptr && common->number.substr(0, 5) == prefix;
+      CheckRequiredKeywords(keywords, sameEntry ? &common->keywords : nullptr, context.wholeFile,
+                            *context.demands, findings);
+    }
+    CheckCommonDefinitions(context.wholeFile, findings);
+  }
+
   void CheckCommonDefinitions(bool wholeFile, Findings& findings) {
     if (!wholeFile || common == nullptr) return;
     std::vector<const SubentryFacts*> users;
@@ -77,14 +90,14 @@ void CheckCodes(const RecordRange& lines, const std::vector<TSubent>& subentries
     if (s.IsNoSubent) continue;
     const std::string prefix = s.Number.substr(0, 5);
     if (prefix != entry.prefix && !entry.prefix.empty()) {
-      entry.CheckCommonDefinitions(context.wholeFile, findings);
+      entry.Close(context, findings);
       entry = EntryState{};
     }
     entry.prefix = prefix;
     const int subentryLast = SubentryLastRecord(lines, s);
     const BibContents bib = ReadBib(lines, s, subentryLast);
     const ReactionFacts reactions =
-        HasBib(s) ? CheckBib(lines, bib, BibLastRecord(lines, s, subentryLast), lookup) : ReactionFacts{};
+        HasBib(s) ? CheckBib(lines, bib, BibLastRecord(lines, s, subentryLast), context, lookup) : ReactionFacts{};
     entry.facts.push_back(ReadSubentryFacts(lines, s, subentryLast, bib));
     const SubentryFacts& own = entry.facts.back();
     if (IsCommonSubentry(s)) {
@@ -101,7 +114,7 @@ void CheckCodes(const RecordRange& lines, const std::vector<TSubent>& subentries
     if (common != nullptr) users.push_back(common);
     CheckDefinitionsUsed(bib, users, findings);
   }
-  entry.CheckCommonDefinitions(context.wholeFile, findings);
+  entry.Close(context, findings);
 }
 
 SubentryFacts CommonSubentryFacts(const RecordRange& lines, const std::vector<TSubent>& subentries) {

@@ -17,6 +17,8 @@ struct CodeContext {
   bool wholeFile = true;
   // The common subentry of the entry when it lies outside the checked range; nullptr otherwise.
   const SubentryFacts* commonOutside = nullptr;
+  // The keywords a subentry must have; nullptr: none are demanded.
+  const KeywordDemands* demands = nullptr;
 };
 
 void CheckCodes(const RecordRange& lines, const std::vector<TSubent>& subentries, const CodeTables& tables,

@@ -2,8 +2,9 @@
 // command line's "check", the page that marks mistakes while the compiler types, the error panel
 // and the "Check..." command when no outside checker is set up.
 //
-// A Checker is made once for a dictionary store (it reads the code tables it needs on first use)
-// and then checks whole files or the records of one subentry. Lines are the file's records as
+// A Checker is made once for a dictionary store (it reads the code tables it needs on first use,
+// once, whichever thread comes first) and then checks whole files or the records of one subentry;
+// its checks may run on several threads at once, as the command line's check of many files does. Lines are the file's records as
 // Windows-1251 bytes, 1-based in every diagnostic; columns are 1-based as well.
 #pragma once
 

@@ -50,13 +50,21 @@ bool IsErrorOrResolution(const std::string& heading) {
 // Whether a unit of family `family` fits the heading whose quantity is measured in `expected`.
 // Families that depend on another quantity ("*S": a monitor's) and quantities of unknown dimension
 // are not judged; errors and resolutions may be in per cent, data of arbitrary units (a relative
-// quantity) in ARB-UNITS.
-bool UnitFits(const TableHeading& heading, const std::string& family, const std::string& expected) {
-  if (expected.empty() || expected[0] == '*' || family.empty() || family == expected) return true;
+// quantity) in ARB-UNITS, and a quantity that its modifiers allow without dimension in a unit of
+// family NO (NO-DIM, ARB-UNITS).
+bool UnitFits(const TableHeading& heading, const std::string& family, const QuantityDimension& expected) {
+  if (expected.family.empty() || expected.family[0] == '*' || family.empty() || family == expected.family) return true;
   if (family == "PC" && IsErrorOrResolution(heading.code)) return true;
   // A resolution may be given per flight path (NSEC/M) whatever it resolves.
   if (family == "RSL" && heading.code.find("RSL") != std::string::npos) return true;
+  if (expected.mayBeDimensionless && family == kDimensionlessFamily) return true;
   return heading.unit == "ARB-UNITS";
+}
+
+// LEXFOR (neutron yields): a yield per fission is given in a unit of family FY (PRT/FIS); "older
+// entries may have used the units NO-DIM".
+bool IsOlderYieldUnit(const std::string& family, const QuantityDimension& expected) {
+  return expected.family == "FY" && family == kDimensionlessFamily;
 }
 
 }  // namespace
@@ -69,6 +77,9 @@ bool NeedsDefinition(const std::string& heading) {
 SubentryFacts ReadSubentryFacts(const RecordRange& lines, const TSubent& s, int subentryLast, const BibContents& bib) {
   SubentryFacts facts;
   facts.number = s.Number;
+  facts.keywords.number = s.Number;
+  facts.keywords.record = s.BibLine > 0 ? s.BibLine : s.SubentLine;
+  for (const BibKeyword& keyword : bib.keywords) facts.keywords.keywords.push_back(keyword.name);
   for (const auto& [keyword, pointer] : bib.pointers) facts.pointers.insert(pointer);
   for (const BibCode& code : bib.codes) {
     if (code.keyword != "ERR-ANALYS" && code.keyword != "MISC-COL") continue;
@@ -87,18 +98,23 @@ void CheckHeadings(const SubentryFacts& own, const SubentryFacts* common, const 
     const CodeInfo* heading = lookup.Expect(24, h.code, {h.record, h.column, "heading"});
     const CodeInfo* unit = h.unit.empty() ? nullptr : lookup.Expect(25, h.unit, {h.unitRecord, h.unitColumn, "unit"});
     if (heading != nullptr && unit != nullptr) {
-      std::string expected = heading->extra;
-      if (expected == "*") {
+      QuantityDimension expected{heading->extra, false};
+      if (heading->extra == "*") {
         // The dimension of the quantity under REACTION (of the heading's pointer).
         const auto found = reactions.families.find(h.pointer);
         expected = found != reactions.families.end() ? found->second
                    : reactions.families.size() == 1   ? reactions.families.begin()->second
-                                                      : std::string();
+                                                      : QuantityDimension{};
       }
-      if (!UnitFits(h, unit->extra, expected))
+      if (!UnitFits(h, unit->extra, expected) && IsOlderYieldUnit(unit->extra, expected))
+        findings.Warning(h.unitRecord, h.unitColumn,
+                         "The unit " + h.unit + " of a yield per fission (FY) is the form of older entries; give a unit of "
+                         "family FY, such as PRT/FIS.");
+      else if (!UnitFits(h, unit->extra, expected))
         findings.Error(h.unitRecord, h.unitColumn,
-                       "The unit " + h.unit + " (" + unit->extra + ") does not fit the heading " + h.code + ", which is measured in " +
-                           expected + ".");
+                       "The unit " + h.unit + " (" + unit->extra + ") does not fit the heading " + h.code +
+                           ", which is measured in " + expected.family +
+                           (expected.mayBeDimensionless ? " or without dimension." : "."));
     }
     if (h.pointer != ' ' && own.pointers.count(h.pointer) == 0 && (common == nullptr || common->pointers.count(h.pointer) == 0))
       findings.Error(h.record, h.column + 10,

@@ -1,6 +1,7 @@
 // The headings and units of a subentry's COMMON and DATA tables against the dictionaries and the
 // BIB section: each heading a code of Dictionary 24 and each unit of Dictionary 25 of the
-// dimension the heading (or, for DATA, the REACTION quantity of its pointer) expects; pointers of
+// dimension the heading (or, for DATA, the REACTION quantity of its pointer) expects (a yield per
+// fission in NO-DIM, the form of older entries, is a warning); pointers of
 // headings defined in the BIB section and REACTION pointers used by a heading; headings that need
 // a definition (uncertainties under ERR-ANALYS, miscellaneous columns under MISC-COL) defined,
 // and every definition used by a heading.
@@ -12,6 +13,7 @@
 
 #include "checker/bib_codes.h"
 #include "checker/code_lookup.h"
+#include "checker/keyword_presence.h"
 #include "checker/reaction_rules.h"
 #include "core/structure.h"
 
@@ -35,6 +37,7 @@ struct SubentryFacts {
   std::set<std::string> definitions;    // headings defined under ERR-ANALYS and MISC-COL
   std::set<std::string> headings;       // headings of COMMON and DATA
   std::vector<TableHeading> tableHeadings;
+  SubentryKeywords keywords;            // the keywords of its BIB section
 };
 
 SubentryFacts ReadSubentryFacts(const RecordRange& lines, const TSubent& subent, int subentryLast,

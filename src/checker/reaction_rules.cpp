@@ -46,8 +46,8 @@ class ReactionCheck {
  public:
   ReactionCheck(const RecordRange& lines, CodeLookup& lookup) : lines_(lines), lookup_(lookup) {}
 
-  // One simple reaction; returns the unit family of its quantity, empty when unknown.
-  std::string Unit(const ReactionUnit& unit, int record) {
+  // One simple reaction; returns the dimension of its quantity, not judged when unknown.
+  QuantityDimension Unit(const ReactionUnit& unit, int record) {
     record_ = record;
     line_ = lines_.Line(record);
     const auto& sf = unit.SF;
@@ -125,7 +125,7 @@ class ReactionCheck {
 
   // SF5-SF8 against Dictionary 236: as written, with the particles of SF7 as "*", and without the
   // general modifiers of SF8 that any quantity may take.
-  std::string Quantity(const ReactionUnit& unit) {
+  QuantityDimension Quantity(const ReactionUnit& unit) {
     if (!lookup_.Tables().Has(236)) return {};
     const auto& sf = unit.SF;
     std::vector<std::string> particles = {sf[6]};
@@ -153,7 +153,7 @@ class ReactionCheck {
         while (!key.empty() && key.back() == ',') key.pop_back();
         if (const CodeInfo* info = lookup_.Tables().Find(236, key)) {
           lookup_.WarnIfRetired(236, key, *info, {record_, Column(sf[5]), "REACTION quantity"});
-          return info->extra;
+          return ModifiedDimension(info->extra, sf[7], lookup_.Tables());
         }
       }
     }
@@ -171,6 +171,35 @@ class ReactionCheck {
 };
 
 }  // namespace
+
+QuantityDimension ModifiedDimension(const std::string& family, const std::string& modifiers, const CodeTables& tables) {
+  QuantityDimension dimension{family, false};
+  for (const std::string& modifier : Split(modifiers, '/')) {
+    const CodeInfo* info = tables.Find(34, modifier);
+    if (info == nullptr) info = tables.Find(34, WithoutParentheses(modifier));
+    if (info == nullptr || !info->extra.starts_with("GENQ") || info->extra.size() < 5) continue;
+    if (info->extra[4] == 'M') return {};
+    if (info->extra[4] == 'N') dimension.mayBeDimensionless = true;
+  }
+  return dimension;
+}
+
+QuantityDimension CombinedDimension(const std::string& combination, const std::vector<QuantityDimension>& parts) {
+  if (parts.size() < 2) return parts.empty() ? QuantityDimension{} : parts.front();
+  std::string operators;
+  for (char c : combination)
+    if (c != '(' && c != ')' && !std::isdigit(static_cast<unsigned char>(c))) operators += c;
+  QuantityDimension same = parts.front();
+  for (const QuantityDimension& part : parts) {
+    if (part.family.empty() || part.family != same.family) return {};
+    same.mayBeDimensionless = same.mayBeDimensionless || part.mayBeDimensionless;
+  }
+  if (operators.empty()) return {};
+  if (operators == "/") return parts.size() == 2 ? QuantityDimension{kDimensionlessFamily, false} : QuantityDimension{};
+  if (operators.find_first_not_of(operators[0]) != std::string::npos) return {};
+  if (operators[0] == '+' || operators[0] == '-' || operators[0] == '=') return same;
+  return {};
+}
 
 ReactionFacts CheckReactionCodes(const RecordRange& lines, int first, int last, CodeLookup& lookup) {
   std::vector<std::string> records;
@@ -190,10 +219,9 @@ ReactionFacts CheckReactionCodes(const RecordRange& lines, int first, int last, 
       lookup.Report().Error(record, 12, "REACTION \"" + text.Code + "\": " + parsed.Error);
       continue;
     }
-    std::string family;
-    for (const ReactionUnit& unit : parsed.Reactions) family = check.Unit(unit, record);
-    // A combination's unit is not that of its parts (a ratio has none): its family stays open.
-    facts.families[pointer] = parsed.Reactions.size() == 1 ? family : std::string();
+    std::vector<QuantityDimension> parts;
+    for (const ReactionUnit& unit : parsed.Reactions) parts.push_back(check.Unit(unit, record));
+    facts.families[pointer] = parts.size() == 1 ? parts.front() : CombinedDimension(parsed.Combination, parts);
     facts.records[pointer] = record;
   }
   return facts;

@@ -13,10 +13,35 @@
 
 namespace quillet {
 
+// The dimension a REACTION quantity is measured in: the unit family of the plain quantity in
+// Dictionary 236 as its general modifiers (SF8, flagged GENQ in Dictionary 34) leave it. The fifth
+// letter of the flag says what a modifier does to the unit: N (relative data REL, raw data RAW, a
+// ratio RAT) allows data without dimension, in NO-DIM or ARB-UNITS, beside the plain quantity's
+// unit; M (a quantity times a factor FCT, or defined in free text MSC) leaves the dimension to the
+// free text, so that no unit is judged; the averages (A, P) keep the plain quantity's unit.
+struct QuantityDimension {
+  std::string family;               // empty: not judged
+  bool mayBeDimensionless = false;
+  bool operator==(const QuantityDimension&) const = default;
+};
+
+// The dimension of a quantity of family `family` (Dictionary 236) with the modifiers of SF8.
+QuantityDimension ModifiedDimension(const std::string& family, const std::string& modifiers, const CodeTables& tables);
+
+// The unit family of Dictionary 25 for units without dimension (NO-DIM, ARB-UNITS).
+inline constexpr const char* kDimensionlessFamily = "NO";
+
+// The dimension of a combination of simple reactions (ReadReactionCode's "((1)/(2))") whose
+// parts have the dimensions given, by LEXFOR's rules of reaction combinations: a ratio of two
+// quantities of one family has no dimension (NO-DIM); a sum, difference or equality of quantities
+// of one family keeps it; anything else (products, resonance ratios, mixed operators or
+// families) is not judged.
+QuantityDimension CombinedDimension(const std::string& combination, const std::vector<QuantityDimension>& parts);
+
 struct ReactionFacts {
-  // The unit family of the quantity (Dictionary 236), by pointer (' ' without one); an empty
-  // family when the quantity was not found or is a combination.
-  std::map<char, std::string> families;
+  // The dimension of the quantity, by pointer (' ' without one); not judged when the quantity
+  // was not found or is a combination.
+  std::map<char, QuantityDimension> families;
   // The record where the code of each pointer starts.
   std::map<char, int> records;
 };

@@ -34,6 +34,11 @@ void CheckBib(const RecordRange& lines, const TSubent& s, Findings& findings) {
   for (int n = s.BibLine + 1; n <= last; ++n)
     if (!KeywordKey(lines.Line(n)).empty()) ++keywords;
   const int records = last - s.BibLine;
+  // ENDBIB follows a bibliographic record: a subentry without BIB information has NOBIB.
+  if (records == 0 && s.EndBibLine > s.BibLine) {
+    findings.Error(s.EndBibLine, 1, "The BIB section holds no keyword: a subentry without BIB information has NOBIB.");
+    return;
+  }
   ExpectCount(lines, s.BibLine, kN1, keywords, "the section has keywords:", findings);
   ExpectCount(lines, s.BibLine, kN2, records, "the section has records:", findings);
   if (s.EndBibLine > s.BibLine) ExpectCount(lines, s.EndBibLine, kN1, records, "the section has records:", findings);

@@ -30,8 +30,12 @@ int RunRewriteKeywords(const Arguments& args);
 // written into the folder OUT; prints what it built.
 int RunBuildLexforHelp(const Arguments& args);
 
-// check FILE --db STORE: every diagnostic of the built-in checker, one a line
-// ("FILE:LINE:COLUMN: error: MESSAGE" or "...: warning: ..."); status 1 when there are errors.
+// check [--db STORE] [--jobs N] [--format text|json] FILE|DIR...: every diagnostic of the built-in
+// checker over the files and the EXFOR files (.txt, .exf, .x4) of the folders, grouped by file in
+// the order given, one a line ("FILE:LINE:COLUMN: error: MESSAGE" or "...: warning: ...", or one
+// JSON object a line), then a summary line. The store (by default the program folder's) is read
+// once; the files are checked on N threads (by default one a core). Status 0 without errors, 1
+// with errors, 2 when a file or the store could not be read (the others are still checked).
 int RunCheck(const Arguments& args);
 
 // The keyword codes of Dictionary 002: from the archive dictionary file when store is empty, else

@@ -46,7 +46,8 @@ constexpr Command kCommands[] = {
     {"order", quillet::cli::RunOrder,
      "order FILE   FILE with its record identifications (columns 67-79) and section counts written anew"},
     {"check", quillet::cli::RunCheck,
-     "check FILE --db STORE   the built-in checker's findings, one a line as FILE:LINE:COLUMN: error: MESSAGE"},
+     "check [--db STORE] [--jobs N] [--format text|json] FILE|DIR...   the built-in checker's findings over files and "
+     "folders, one a line as FILE:LINE:COLUMN: error: MESSAGE, then a summary"},
     {"sort", quillet::cli::RunSort,
      "sort FILE NNN --keys K1[,K2[,K3]]   FILE with the DATA table of subentry NNN sorted by those columns"},
 };

@@ -7,6 +7,7 @@
 namespace quillet::cli {
 
 void JsonWriter::Indent() {
+  if (layout_ == Layout::OneLine) return;
   out_ << '\n';
   for (std::size_t i = 0; i < hasElement_.size(); ++i) out_ << "  ";
 }
@@ -17,7 +18,7 @@ void JsonWriter::BeforeValue() {
     return;
   }
   if (hasElement_.empty()) return;
-  if (hasElement_.back()) out_ << ',';
+  if (hasElement_.back()) out_ << (layout_ == Layout::OneLine ? ", " : ",");
   hasElement_.back() = true;
   Indent();
 }

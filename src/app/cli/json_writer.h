@@ -1,4 +1,5 @@
-// A small streaming JSON writer: enough for the reports of quillet-cli.
+// A small streaming JSON writer: enough for the reports of quillet-cli. Indented by default; one
+// line a top-level value for streams of records that tools read line by line.
 #pragma once
 
 #include <ostream>
@@ -9,7 +10,9 @@ namespace quillet::cli {
 
 class JsonWriter {
  public:
-  explicit JsonWriter(std::ostream& out) : out_(out) {}
+  enum class Layout { Indented, OneLine };
+
+  explicit JsonWriter(std::ostream& out, Layout layout = Layout::Indented) : out_(out), layout_(layout) {}
 
   void BeginObject() { Open('{'); }
   void EndObject() { Close('}'); }
@@ -28,6 +31,7 @@ class JsonWriter {
   void WriteQuoted(std::string_view text);
 
   std::ostream& out_;
+  Layout layout_;
   // Per open container: whether it already holds an element.
   std::vector<bool> hasElement_;
   bool afterKey_ = false;

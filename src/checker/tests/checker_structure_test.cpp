@@ -118,6 +118,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "5 characters"},
         StructureFault{"RecordTooLong", [](Lines& l) { l[4] = PadRightTo(l[4], 80, false) + "X"; }, 5, 81,
                        "longer than 80 columns"},
+        StructureFault{"EmptyBibSection",
+                       [](Lines& l) {
+                         l.erase(l.begin() + 3, l.begin() + 5);
+                         l[2] = Record("BIB", "0", "0");
+                         l[3] = Record("ENDBIB", "0", "0");
+                         l[5] = Record("ENDSUBENT", "3", "0");
+                       },
+                       4, 1, "The BIB section holds no keyword: a subentry without BIB information has NOBIB."},
         StructureFault{"BlankRecord", [](Lines& l) { l.insert(l.begin() + 8, ""); }, 9, 1, "Blank record"},
         StructureFault{"NoEndEntry", [](Lines& l) { l.pop_back(); }, 24, 1, "The file ends without ENDENTRY"},
         StructureFault{"TextPastTheFields", [](Lines& l) { l[20] = " 1.5        0.1        7."; }, 21, 24,

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -719,16 +720,117 @@ TEST(CliCheckTest, WarningsAloneKeepStatusZero) {
   EXPECT_NE(run.out.find(": warning: \"2.30 +0\" writes its exponent after a blank."), std::string::npos) << run.out;
 }
 
+// How often a text stands in the output.
+long Occurrences(const std::string& out, const std::string& text) {
+  long count = 0;
+  for (std::size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++count;
+  return count;
+}
+
+// The summary line that the findings of the output give.
+std::string SummaryOf(const std::string& out, int files, int unreadable) {
+  return std::to_string(files) + (files == 1 ? " file" : " files") + " checked: " +
+         std::to_string(Occurrences(out, ": error: ")) + " errors, " + std::to_string(Occurrences(out, ": warning: ")) +
+         " warnings, " + std::to_string(unreadable) + " could not be read.";
+}
+
+// The last line of the output: the summary.
+std::string LastLine(const std::string& out) {
+  const std::size_t end = out.empty() || out.back() != '\n' ? out.size() : out.size() - 1;
+  const std::size_t start = out.rfind('\n', end == 0 ? 0 : end - 1);
+  return out.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
+}
+
 TEST(CliCheckTest, UnreadableInputGivesStatusTwo) {
   const std::string entry = Quote((Exfor() / "entries" / "10115.txt").string());
   for (const std::string& arguments :
-       {"check /nonexistent/x.exf --db " + Quote(Store()), "check " + entry + " --db /nonexistent/store.sqlite",
-        "check " + entry, "check /tmp --db " + Quote(Store())}) {
+       {"check /nonexistent/x.exf --db " + Quote(Store()), "check --db " + Quote(Store()), "check " + entry + " --jobs 0",
+        "check " + entry + " --format xml", "check " + entry + " --db"}) {
     const CliRun run = RunCli(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
-    EXPECT_EQ(run.out, "") << arguments;
     EXPECT_NE(run.err, "") << arguments;
+    EXPECT_EQ(run.out.find(": error: "), std::string::npos) << arguments;
   }
+}
+
+// A store that cannot be read is said on standard error and gives status 2; the files are still
+// checked, for their structure.
+TEST(CliCheckTest, WithoutAStoreTheStructureIsStillChecked) {
+  std::string text = ReadAll(Exfor() / "entries" / "10115.txt");
+  const std::size_t end = text.find("ENDDATA");
+  ASSERT_NE(end, std::string::npos);
+  text.replace(end, 7, "ENDDATX");
+  const fs::path file = WriteTemp("no_store.exf", text);
+  const CliRun run = RunCli("check " + Quote(file.string()) + " --db /nonexistent/store.sqlite");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("/nonexistent/store.sqlite"), std::string::npos) << run.err;
+  EXPECT_NE(run.out.find(file.string() + ":"), std::string::npos) << run.out;
+  EXPECT_EQ(LastLine(run.out), SummaryOf(run.out, 1, 0)) << run.out;
+}
+
+// Files and folders in one run: the files of a folder (.txt, .exf, .x4, in every subfolder, by
+// name), findings grouped by file in the order given, a missing file reported without stopping the
+// others, and the summary last.
+TEST(CliCheckTest, FilesAndFoldersInTheOrderGiven) {
+  const fs::path folder = TempDir() / "library";
+  fs::remove_all(folder);
+  fs::create_directories(folder / "sub");
+  const std::string good = ReadAll(Exfor() / "entries" / "10115.txt");
+  std::string bad = good;
+  bad.replace(bad.find("INSTITUTE "), 10, "INSTITUTO ");
+  std::ofstream(folder / "b.exf", std::ios::binary) << bad;
+  std::ofstream(folder / "sub" / "c.X4", std::ios::binary) << bad;
+  std::ofstream(folder / "a.txt", std::ios::binary) << good;
+  std::ofstream(folder / "notes.doc", std::ios::binary) << bad;
+  const fs::path single = WriteTemp("single.exf", bad);
+
+  const CliRun run = RunCli("check --db " + Quote(Store()) + " --jobs 2 " + Quote(single.string()) + " " +
+                            Quote(folder.string()) + " /nonexistent/gone.exf");
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_NE(run.err.find("/nonexistent/gone.exf"), std::string::npos) << run.err;
+  const std::string first = single.string() + ":";
+  const std::string second = (folder / "b.exf").string() + ":";
+  const std::string third = (folder / "sub" / "c.X4").string() + ":";
+  ASSERT_NE(run.out.find(first), std::string::npos) << run.out;
+  ASSERT_NE(run.out.find(second), std::string::npos) << run.out;
+  ASSERT_NE(run.out.find(third), std::string::npos) << run.out;
+  EXPECT_LT(run.out.rfind(first), run.out.find(second));
+  EXPECT_LT(run.out.rfind(second), run.out.find(third));
+  EXPECT_EQ(run.out.find("notes.doc"), std::string::npos);
+  EXPECT_EQ(run.out.find((folder / "a.txt").string() + ": error"), std::string::npos);
+  EXPECT_EQ(LastLine(run.out), SummaryOf(run.out, 5, 1));
+}
+
+// One thread or several: the same findings in the same order.
+TEST(CliCheckTest, ThreadsDoNotChangeTheOutput) {
+  const std::string folder = Quote((Exfor() / "entries").string());
+  const CliRun one = RunCli("check --db " + Quote(Store()) + " --jobs 1 " + folder);
+  const CliRun four = RunCli("check --db " + Quote(Store()) + " --jobs 4 " + folder);
+  EXPECT_EQ(one.status, four.status);
+  EXPECT_EQ(one.out, four.out);
+  EXPECT_NE(LastLine(one.out).find(" files checked: "), std::string::npos) << one.out;
+}
+
+// --format json: one object a finding with file, line, column, severity and message, then the
+// summary as one object.
+TEST(CliCheckTest, JsonOneObjectAFinding) {
+  std::string text = ReadAll(Exfor() / "entries" / "10115.txt");
+  const std::size_t institute = text.find("INSTITUTE ");
+  text.replace(institute, 10, "INSTITUTO ");
+  const std::size_t line =
+      static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(institute), '\n')) + 1;
+  const fs::path file = WriteTemp("faulty \"quoted\".exf", text);
+  const CliRun run = RunCli("check --format json --db " + Quote(Store()) + " " + Quote(file.string()));
+  EXPECT_EQ(run.status, 1) << run.err;
+  std::string escaped = file.string();
+  for (std::size_t at = escaped.find('"'); at != std::string::npos; at = escaped.find('"', at + 2)) escaped.insert(at, "\\");
+  EXPECT_NE(run.out.find("{\"file\": \"" + escaped + "\", \"line\": " + std::to_string(line) +
+                         ", \"column\": 1, \"severity\": \"error\", \"message\": \"Unknown keyword \\\"INSTITUTO\\\".\"}\n"),
+            std::string::npos)
+      << run.out;
+  for (const std::string& row : quillet::SplitLines(run.out))
+    if (!row.empty()) EXPECT_TRUE(row.front() == '{' && row.back() == '}') << row;
+  EXPECT_EQ(LastLine(run.out).find("{\"summary\": {\"files\": 1, \"errors\": "), 0u) << run.out;
 }
 
 }  // namespace
