@@ -64,6 +64,17 @@ TEST(CheckerStructureTest, TheSmallEntryPasses) {
   EXPECT_EQ(Describe(checker.CheckFile(SmallEntry())), "");
 }
 
+// The forms the formats manual lists as valid, the exponent after blanks among them, give nothing.
+TEST(CheckerStructureTest, TheManualsNumberFormsPass) {
+  const Checker checker(nullptr);
+  for (const char* row : {"1.40    E-01    .4746+00", "      1.4-1 -0.140E+00", " 3.66   +00 +0.014E+01",
+                          "   0.0014E2      -.14E0"}) {
+    Lines lines = SmallEntry();
+    lines[21] = row;
+    EXPECT_EQ(Describe(checker.CheckFile(lines)), "") << row;
+  }
+}
+
 struct StructureFault {
   const char* name;
   std::function<void(Lines&)> put;
@@ -138,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                          l[24] = Record("ENDSUBENT", "15", "0");
                        },
                        23, 1, "The last data row is incomplete"},
-        StructureFault{"ExponentAfterABlank", [](Lines& l) { l[20] = " 1.5 -2     0.1"; }, 21, 2,
-                       "writes its exponent after a blank", Severity::Warning},
+        StructureFault{"BlankInsideAValue", [](Lines& l) { l[20] = " 1.5 2      0.1"; }, 21, 2,
+                       "\"1.5 2\" is not a number."},
         StructureFault{"WrongSequenceNumber",
                        [](Lines& l) {
                          l[9] = PadRightTo(l[9], 66, true) + "1234500200007";
