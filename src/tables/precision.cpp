@@ -178,6 +178,21 @@ std::optional<PrecisionFailure> ApplyTablePrecision(TDataSheet& sheet, const Tab
   return std::nullopt;
 }
 
+std::optional<PrecisionFailure> ApplyChosenColumnPrecision(TDataSheet& sheet, int column, const TPrecision& analysed,
+                                                           const TPrecision& chosen) {
+  if (chosen == analysed) return std::nullopt;
+  return ApplyColumnPrecision(sheet, column, chosen);
+}
+
+std::optional<PrecisionFailure> ApplyChosenTablePrecision(TDataSheet& sheet, const TablePrecisions& analysed,
+                                                          const TablePrecisions& chosen) {
+  for (int column = 1; column <= std::min(sheet.ColumnCount(), MaxTableColumns); ++column) {
+    const auto i = static_cast<std::size_t>(column - 1);
+    if (auto failure = ApplyChosenColumnPrecision(sheet, column, analysed[i], chosen[i])) return failure;
+  }
+  return std::nullopt;
+}
+
 bool PrepareColumnPrecision(const TDataSheet& sheet, int column, TPrecision& global, Prompter& prompter) {
   if (sheet.DataRowCount() == 0) {
     prompter.ErrorDialog(kDataTableEmpty);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -67,9 +68,11 @@ TEST(CheckerStructureTest, TheSmallEntryPasses) {
 // The forms the formats manual lists as valid, the exponent after blanks among them, give nothing.
 TEST(CheckerStructureTest, TheManualsNumberFormsPass) {
   const Checker checker(nullptr);
-  for (const char* row : {"1.40    E-01    .4746+00", "      1.4-1 -0.140E+00", " 3.66   +00 +0.014E+01",
-                          "   0.0014E2      -.14E0"}) {
+  for (const auto& [first, second] :
+       std::vector<std::pair<std::string, std::string>>{{"1.40   E-01", ".4746+00"}, {"1.4-1", "-0.140E+00"},
+                                                        {"3.66   +00", "+0.014E+01"}, {"0.0014E2", "-.14E0"}}) {
     Lines lines = SmallEntry();
+    const std::string row = PadLeftTo(first, ' ', 11) + PadLeftTo(second, ' ', 11);
     lines[21] = row;
     EXPECT_EQ(Describe(checker.CheckFile(lines)), "") << row;
   }

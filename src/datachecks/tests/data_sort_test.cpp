@@ -104,9 +104,11 @@ TEST(SaveSortedTableTest, ValuesKeepTheirColumnsAndLinesTheirIdentification) {
   EXPECT_EQ(page.Line(first + 1), PadRightTo("2.         5.", 66, true) + "1234500100013");
 }
 
-TEST(SaveSortedTableTest, AChangedOrLongTextIsRightJustifiedAndCut) {
+// A changed text is right-justified; a number longer than its field is rounded into it, not cut
+// (cut, 123456789012345 would read as 12345678901).
+TEST(SaveSortedTableTest, AChangedOrLongNumberIsRightJustifiedAndRounded) {
   const TableRow row = {{"1.", ""}, {"123456789012345", ""}, {"", ""}};
-  EXPECT_EQ(RowRecords(row, 3), std::vector<std::string>{PadLeftTo("1.", ' ', 11) + "12345678901" + std::string(11, ' ')});
+  EXPECT_EQ(RowRecords(row, 3), std::vector<std::string>{PadLeftTo("1.", ' ', 11) + "1.23457E+14" + std::string(11, ' ')});
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ struct Figures {
   long precisionCellsChanged = 0;
   long oldPrecisionColumnsChanged = 0;  // with the lower and upper limit of the settings kept
   long oldPrecisionCellsChanged = 0;
+  long unchangedDialogCells = 0;  // OK on the unchanged dialog
 };
 
 void CountValue(const std::string& field, Figures& figures) {
@@ -79,6 +80,10 @@ void CountPrecision(const TDataSheet& sheet, Figures& figures) {
       (before ? figures.oldPrecisionCellsChanged : figures.precisionCellsChanged) += changed;
       if (changed > 0) ++(before ? figures.oldPrecisionColumnsChanged : figures.precisionColumnsChanged);
     }
+    TDataSheet unchanged = sheet;
+    ApplyChosenColumnPrecision(unchanged, column, p, p);
+    for (int row = kFirstDataRow; row <= sheet.RowCount(); ++row)
+      if (unchanged.Cell(row, column) != sheet.Cell(row, column)) ++figures.unchangedDialogCells;
     ++figures.precisionColumns;
   }
 }
@@ -162,10 +167,11 @@ void Report(const std::string& folder, const Figures& f) {
             << " that a plain decimal reader misses), " << notNumbers << " no number\n"
             << "[ figures  ]   Check with the default rules: " << f.checkQuestions << " questions, "
             << f.checkFormatQuestions << " of them \"Error digital format\"\n"
-            << "[ figures  ]   Set Precision unchanged on " << f.precisionColumns << " columns: "
-            << f.precisionColumnsChanged << " columns (" << f.precisionCellsChanged
-            << " cells) change; with the limits of the settings kept " << f.oldPrecisionColumnsChanged
-            << " columns (" << f.oldPrecisionCellsChanged << " cells)\n";
+            << "[ figures  ]   Set Precision on " << f.precisionColumns
+            << " columns with the analysed record rewritten: " << f.precisionColumnsChanged << " columns ("
+            << f.precisionCellsChanged << " cells) change; with the limits of the settings kept "
+            << f.oldPrecisionColumnsChanged << " columns (" << f.oldPrecisionCellsChanged
+            << " cells); OK on the unchanged dialog: " << f.unchangedDialogCells << " cells\n";
   int shown = 0;
   for (const auto& [text, count] : f.notNumbers) {
     if (shown++ == 12) break;
@@ -186,6 +192,7 @@ TEST(RealNumbersTest, EntriesAndCorpus) {
     long notNumbers = 0;
     for (const auto& [text, count] : figures.notNumbers) notNumbers += count;
     EXPECT_LE(figures.checkFormatQuestions, notNumbers) << folder;
+    EXPECT_EQ(figures.unchangedDialogCells, 0) << folder;
   }
 }
 

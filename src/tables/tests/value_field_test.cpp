@@ -181,3 +181,34 @@ TEST(PrecisionTest, ExforNotationIsReadAndRewritten) {
 
 }  // namespace
 }  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// OK on an unchanged precision dialog changes no cell; a column whose record was changed is
+// rewritten, the others are left.
+TEST(ChosenPrecisionTest, OnlyColumnsWhoseRecordChangedAreRewritten) {
+  TDataSheet sheet;
+  sheet.SetCell(1, 1, "EN");
+  sheet.SetCell(1, 2, "DATA");
+  sheet.SetCell(3, 1, "1.5");
+  sheet.SetCell(3, 2, "2.50");
+  sheet.SetCell(4, 1, "2.26");
+  sheet.SetCell(4, 2, "1.4-1");
+  const TDataSheet before = sheet;
+  const TablePrecisions analysed = AnalyseTable(sheet, TPrecision{});
+  EXPECT_FALSE(ApplyChosenTablePrecision(sheet, analysed, analysed));
+  EXPECT_EQ(sheet, before);
+  EXPECT_FALSE(ApplyChosenColumnPrecision(sheet, 2, analysed[1], analysed[1]));
+  EXPECT_EQ(sheet, before);
+  TablePrecisions chosen = analysed;
+  SetDecimals(chosen[0], 1);
+  EXPECT_FALSE(ApplyChosenTablePrecision(sheet, analysed, chosen));
+  EXPECT_EQ(sheet.Cell(3, 1), "1.5");
+  EXPECT_EQ(sheet.Cell(4, 1), "2.3");  // rewritten with one decimal
+  EXPECT_EQ(sheet.Cell(3, 2), "2.50");
+  EXPECT_EQ(sheet.Cell(4, 2), "1.4-1");
+}
+
+}  // namespace
+}  // namespace quillet

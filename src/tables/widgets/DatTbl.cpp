@@ -489,10 +489,13 @@ void TDtDlg::SetPrecBtnClick() {
   const int c = editor_.CursorColumn();
   TPrecision& global = services_.settings->GlobalPrecision;
   if (!PrepareColumnPrecision(editor_.Sheet(), c, global, *services_.prompter)) return;
+  const TPrecision analysed = global;
   TPreszDlg dialog(ToQt(ColumnPrecisionCaption(editor_.Sheet(), c)), global, this);
   if (dialog.exec() != QDialog::Accepted) return;
+  // OK on an unchanged dialog changes nothing.
+  if (global == analysed) return;
   editor_.SetModified();
-  if (const std::optional<PrecisionFailure> failure = ApplyColumnPrecision(editor_.Sheet(), c, global)) {
+  if (const std::optional<PrecisionFailure> failure = ApplyChosenColumnPrecision(editor_.Sheet(), c, analysed, global)) {
     editor_.SetCursor(failure->row, failure->column);
     services_.prompter->ErrorDialog(failure->message);
   }
@@ -502,13 +505,15 @@ void TDtDlg::SetPrecBtnClick() {
 void TDtDlg::TblPrecBtnClick() {
   if (editor_.Sheet().DataRowCount() == 0) return;
   TablePrecisions table = AnalyseTable(editor_.Sheet(), services_.settings->GlobalPrecision);
+  const TablePrecisions analysed = table;
   std::vector<std::string> headings;
   for (int c = 1; c <= editor_.Sheet().ColumnCount(); ++c) headings.push_back(editor_.Sheet().Cell(kHeadingRow, c));
   TTblPreszDlg dialog(headings, table, services_.settings->DefaultTablePrecision, *services_.prompter,
                       services_.savePrecisions, this);
   if (dialog.exec() != QDialog::Accepted) return;
+  if (table == analysed) return;  // OK on an unchanged dialog changes nothing
   editor_.SetModified();
-  if (const std::optional<PrecisionFailure> failure = ApplyTablePrecision(editor_.Sheet(), table)) {
+  if (const std::optional<PrecisionFailure> failure = ApplyChosenTablePrecision(editor_.Sheet(), analysed, table)) {
     editor_.SetCursor(failure->row, failure->column);
     services_.prompter->ErrorDialog(failure->message);
   }

@@ -242,6 +242,19 @@ class DataTableDialogTest : public QObject {
     QVERIFY(Said("There is no way to move right."));
   }
 
+  // OK on an unchanged "Data Precision" changes no cell, even a value below the lower limit of the
+  // settings.
+  void columnPrecisionUnchangedChangesNothing() {
+    TDataSheet sheet = loaded_;
+    sheet.SetCell(4, 3, "0.0002");
+    auto dialog = Open(sheet);
+    Select(*dialog, 3, 3);
+    OnNextDialog([](TPreszDlg& precision) { Click(precision, "OKBtn"); });
+    Click(*dialog, "SetPrecBtn");
+    QCOMPARE(dialog->Sheet(), sheet);
+    QVERIFY(!dialog->Editor().Modified());
+  }
+
   void columnPrecisionRewritesTheColumn() {
     auto dialog = Open(loaded_);
     Select(*dialog, 3, 3);
