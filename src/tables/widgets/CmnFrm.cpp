@@ -160,9 +160,12 @@ void TComnFrm::PutColumn(bool insert) {
 void TComnFrm::ValueEdited(QTableWidgetItem* item) {
   if (item == nullptr || item->row() != kValueRow) return;
   TDialogCorrector corrector(rules_, DialogPrompter(), this);
-  grid_.SetValue(item->column() + 1, FromQt(item->text()), corrector, DialogPrompter());
-  // The grid shows the value taken (with its decimal point), or the old one again.
-  QMetaObject::invokeMethod(this, &TComnFrm::ShowGrid, Qt::QueuedConnection);
+  const int column = item->column() + 1;
+  grid_.SetValue(column, FromQt(item->text()), corrector, DialogPrompter());
+  // The cell shows the value taken (with its decimal point), or the old one again.
+  const QSignalBlocker blocker(CmnGrd);
+  if (column <= grid_.ColumnCount())
+    item->setText(ToQt(grid_.Columns()[static_cast<std::size_t>(column - 1)].Value));
 }
 
 void TComnFrm::AddClick() { PutColumn(false); }

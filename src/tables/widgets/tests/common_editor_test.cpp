@@ -194,9 +194,12 @@ class CommonEditorTest : public QObject {
     QVERIFY(Grid()->item(2, 0)->flags() & Qt::ItemIsEditable);
     auto typeValue = [this](const QString& text) {
       ClickCell(Grid(), 2, 0);
-      QTest::keyClick(Grid()->viewport(), Qt::Key_F2);
-      auto* editor = Grid()->findChild<QLineEdit*>();
-      QVERIFY(editor != nullptr);
+      QTest::keyClick(Grid(), Qt::Key_F2);
+      QApplication::processEvents();
+      QLineEdit* editor = nullptr;
+      for (QLineEdit* edit : Grid()->viewport()->findChildren<QLineEdit*>())
+        if (edit->isVisible()) editor = edit;
+      if (editor == nullptr) QFAIL("no cell editor");
       editor->selectAll();
       QTest::keyClicks(editor, text);
       QTest::keyClick(editor, Qt::Key_Return);
@@ -206,7 +209,7 @@ class CommonEditorTest : public QObject {
     QCOMPARE(GridColumns(Grid()), QStringList{QStringLiteral("EN/MEV/14.2")});
     // EXFOR's own notation is a number; the decimal point is added as for an import.
     typeValue(QStringLiteral("1.4+1"));
-    QCOMPARE(dialog_->Columns(), (std::vector<TCmnRec>{{"EN", "MEV", "1.4+1"}}));
+    QCOMPARE(GridColumns(Grid()), QStringList{QStringLiteral("EN/MEV/1.4+1")});
     // An energy of zero opens "Wrong  Value" with the units above the cell.
     bool corrected = false;
     WhenModal([&corrected](TCrctDlg& correction) {
