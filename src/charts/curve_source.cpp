@@ -1,48 +1,15 @@
 #include "charts/curve_source.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
+#include "core/exfor_number.h"
 #include "core/keyword_lookup.h"
 #include "core/records.h"
 
 namespace quillet {
 
-namespace {
-
-bool IsSign(char c) { return c == '+' || c == '-'; }
-
-// The FORTRAN forms of a table field in the C form: blanks between the mantissa and the exponent
-// dropped ("2.53   -08", "1.40    E-01") and the "E" of an exponent that is only a sign put in
-// ("1.4-1"). Empty when the text has blanks anywhere else.
-std::string FortranToC(const std::string& text) {
-  std::string joined = text;
-  if (const std::size_t blank = text.find(' '); blank != std::string::npos) {
-    const std::string tail = Trim(std::string_view(text).substr(blank));
-    if (tail.empty() || tail.find(' ') != std::string::npos) return {};
-    if (!IsSign(tail.front()) && tail.front() != 'E' && tail.front() != 'e') return {};
-    joined = text.substr(0, blank) + tail;
-  }
-  if (joined.find_first_of("Ee") != std::string::npos) return joined;
-  for (std::size_t i = 1; i < joined.size(); ++i)
-    if (IsSign(joined[i]) && (std::isdigit(static_cast<unsigned char>(joined[i - 1])) != 0 || joined[i - 1] == '.'))
-      return joined.substr(0, i) + "E" + joined.substr(i);
-  return joined;
-}
-
-}  // namespace
-
-std::optional<double> ChartNumber(const std::string& text) {
-  const std::string trimmed = Trim(text);
-  std::optional<double> value = ParseNumber(trimmed);
-  if (!value) {
-    const std::string c = FortranToC(trimmed);
-    if (!c.empty() && c != trimmed) value = ParseNumber(c);
-  }
-  if (!value || !std::isfinite(*value)) return std::nullopt;
-  return value;
-}
+std::optional<double> ChartNumber(const std::string& text) { return ReadExforNumber(text); }
 
 std::optional<double> CurveSource::Value(int row, int column) const { return ChartNumber(Text(row, column)); }
 

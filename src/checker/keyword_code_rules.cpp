@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "checker/exfor_number.h"
+#include "core/exfor_number.h"
 #include "checker/record_order.h"
 
 namespace quillet {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "checker/exfor_number.h"
+#include "core/exfor_number.h"
 #include "checker/record_map.h"
 #include "core/records.h"
 
@@ -34,10 +34,7 @@ void CheckRecord(const RecordRange& lines, int n, int fieldsOnRecord, TableRow r
     } else if (row == TableRow::Unit && text.empty()) {
       findings.Error(n, column, std::string("A unit of ") + section + " is missing.");
     } else if (row == TableRow::Value && !text.empty() && !IsExforNumber(text)) {
-      if (IsExforNumberWithBlankExponent(text))
-        findings.Warning(n, column, "\"" + text + "\" writes its exponent after a blank.");
-      else
-        findings.Error(n, column, "\"" + text + "\" is not a number.");
+      findings.Error(n, column, "\"" + text + "\" is not a number.");
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/exfor_number.h"
 #include "core/records.h"
 
 namespace quillet {
@@ -21,7 +22,7 @@ SortValue ValueOf(const std::vector<std::string>& row, int column, NonNumberKey 
   SortValue value;
   if (column < 1 || column > static_cast<int>(row.size())) return value;
   const std::string& cell = row[static_cast<std::size_t>(column - 1)];
-  if (const std::optional<double> number = ParseNumber(cell); number && !std::isnan(*number)) {
+  if (const std::optional<double> number = ReadExforNumber(cell)) {
     value.kind = SortValue::Kind::Number;
     value.number = *number;
   } else if (mode == NonNumberKey::Text && !Trim(cell).empty()) {

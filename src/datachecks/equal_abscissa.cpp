@@ -17,6 +17,9 @@ std::string CellOf(const std::vector<std::string>& row, int column) {
 
 bool FlagColumnFits(int columns) { return columns < kMaxTableColumns; }
 
+// A flag is a value of the table: EXFOR values carry a decimal point ("1.").
+std::string FlagText(int group) { return std::to_string(group) + "."; }
+
 AbscissaCheck CheckEqualAbscissa(const std::vector<std::vector<std::string>>& rows, AbscissaColumns columns,
                                  bool addFlags) {
   AbscissaCheck check;
@@ -42,9 +45,9 @@ AbscissaCheck CheckEqualAbscissa(const std::vector<std::vector<std::string>>& ro
         first = false;
         check.marked[r] = true;
         ++check.groups;
-        if (addFlags) check.flags[r] = std::to_string(check.groups);
+        if (addFlags) check.flags[r] = FlagText(check.groups);
       }
-      if (addFlags) check.flags[i] = std::to_string(check.groups);
+      if (addFlags) check.flags[i] = FlagText(check.groups);
       check.marked[i] = true;
     }
   }

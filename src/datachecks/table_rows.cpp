@@ -4,6 +4,7 @@
 
 #include "core/records.h"
 #include "tables/cell_value.h"
+#include "tables/value_field.h"
 
 namespace quillet {
 
@@ -70,7 +71,7 @@ std::vector<std::string> RowRecords(const TableRow& row, int columns) {
     else if (!cell.raw.empty() && Trim(cell.raw) == cell.text)
       field = PadRightTo(cell.raw, kTableFieldWidth, true);
     else
-      field = PadLeftTo(cell.text, ' ', kTableFieldWidth);
+      field = ValueField(cell.text);
     records.back() += field;
   }
   return records;

@@ -37,7 +37,7 @@ std::vector<std::vector<std::string>> RowTexts(const std::vector<TableRow>& rows
 
 // The value records of one row, six fields to a record, for the first `columns` cells: an empty
 // cell gives 11 blanks, an unchanged cell its columns from the file, any other text right-justified
-// in 11 columns and cut to its first 11 characters.
+// in 11 columns (ValueField: a longer number rounded into them).
 std::vector<std::string> RowRecords(const TableRow& row, int columns);
 
 // Title records (headings or units), six fields to a record, each left-justified in 11 columns and

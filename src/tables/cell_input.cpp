@@ -1,5 +1,7 @@
 #include "tables/cell_input.h"
 
+#include "core/exfor_number.h"
+#include "core/records.h"
 #include "tables/cell_value.h"
 
 namespace quillet {
@@ -50,7 +52,7 @@ bool CellInput::Put(int row, int column, std::string_view text, bool check) {
     return true;
   }
   std::string value(text);
-  if (check && !value.empty()) {
+  if (check && !value.empty() && row >= kFirstDataRow) {
     InputValue checked = CheckInputValue(value, row, column, kinds_, sheet_, corrector_, prompter_);
     value = std::move(checked.text);
     stopped_ = checked.stop;
@@ -59,22 +61,53 @@ bool CellInput::Put(int row, int column, std::string_view text, bool check) {
   return !stopped_;
 }
 
-bool SplitLineIntoCells(std::string_view line, int row, int startColumn, std::string_view separator,
-                        CellInput& input) {
+std::vector<std::string> SplitFields(std::string_view line, std::string_view separator) {
+  std::vector<std::string> fields;
   std::string text(TrimStart(line));
-  if (text.empty()) return true;
+  if (text.empty()) return fields;
   if (separator == kSpaceSeparator) text = CollapseBlankRuns(text);
-  int column = startColumn;
   std::string_view rest = text;
   if (!separator.empty()) {
     for (std::size_t at = rest.find(separator); at != std::string_view::npos; at = rest.find(separator)) {
-      if (!input.Put(row, column++, TrimControls(rest.substr(0, at)), true)) return false;
+      fields.push_back(TrimControls(rest.substr(0, at)));
       rest.remove_prefix(at + separator.size());
     }
   }
-  const std::string last = TrimControls(rest);
-  if (last.empty()) return true;
-  return input.Put(row, column, last, true);
+  std::string last = TrimControls(rest);
+  if (!last.empty()) fields.push_back(std::move(last));
+  return fields;
+}
+
+bool IsTitleRow(const std::vector<std::string>& cells) {
+  bool text = false;
+  for (const std::string& cell : cells) {
+    const std::string trimmed = TrimControls(cell);
+    if (trimmed.empty()) continue;
+    if (IsExforNumber(trimmed)) return false;
+    text = true;
+  }
+  return text;
+}
+
+int TitleRowCount(const std::vector<std::string>& first, const std::vector<std::string>& second) {
+  if (!IsTitleRow(first)) return 0;
+  return IsTitleRow(second) ? 2 : 1;
+}
+
+bool IsSectionRecordLine(std::string_view line) {
+  const std::vector<std::string> fields = SplitFields(line, kSpaceSeparator);
+  if (fields.empty()) return false;
+  if (fields.front() == "ENDDATA") return fields.size() == 1;
+  if (fields.front() != "DATA" || fields.size() != 3) return false;
+  return ReadsAsInteger(fields[1]) && ReadsAsInteger(fields[2]);
+}
+
+bool SplitLineIntoCells(std::string_view line, int row, int startColumn, std::string_view separator,
+                        CellInput& input) {
+  int column = startColumn;
+  for (const std::string& field : SplitFields(line, separator))
+    if (!input.Put(row, column++, field, true)) return false;
+  return true;
 }
 
 }  // namespace quillet

@@ -28,7 +28,8 @@ class CellInput {
   CellInput(TDataSheet& sheet, Corrector& corrector, Prompter& prompter);
 
   // Puts the text into the cell: checked with CheckInputValue when check is set and the text is
-  // not empty, then through the decimal point rule. A cell right of column 18 is dropped (the sheet
+  // not empty, then through the decimal point rule; a heading or unit (rows 1 and 2) goes in as it
+  // is. A cell right of column 18 is dropped (the sheet
   // cannot hold it) and counted. False once the user has stopped the input (the cell that was
   // being corrected is still stored, as the user left it).
   bool Put(int row, int column, std::string_view text, bool check);
@@ -45,6 +46,21 @@ class CellInput {
   bool stopped_ = false;
   int dropped_ = 0;
 };
+
+// The fields of a line cut at the separator, as SplitLineIntoCells stores them.
+std::vector<std::string> SplitFields(std::string_view line, std::string_view separator);
+
+// A row of headings or of units: a cell with text and no cell that reads as a number. A file
+// written by "Export Data Table" starts with two such rows.
+bool IsTitleRow(const std::vector<std::string>& cells);
+
+// How many of the first rows of a source are its title rows: the heading row, and the unit row
+// after it (0, 1 or 2).
+int TitleRowCount(const std::vector<std::string>& first, const std::vector<std::string>& second);
+
+// The DATA record and the ENDDATA record of a text written by "Export Data Table" with "Use Exfor
+// Rules": lines that hold no cells of the table.
+bool IsSectionRecordLine(std::string_view line);
 
 // Cuts the line into fields at each occurrence of the separator and puts them into the row from
 // startColumn on: leading blanks and control characters go first (an empty line adds nothing);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/exfor_number.h"
 #include "core/records.h"
+#include "tables/value_field.h"
 
 namespace quillet {
 
@@ -12,7 +14,17 @@ namespace {
 TCmnRec Column(const std::string& heading, const std::string& units, const std::string& value) {
   std::string v = Trim(value);
   if (v.find('.') == std::string::npos) v += '.';
-  return {heading, units, v};
+  // A longer number is rounded into its field here, so that the grid shows what is written.
+  return {heading, units, FitValue(v).value_or(v)};
+}
+
+// A value that no field can hold (a text of more than 11 characters) is refused with a message.
+bool ValueFits(const std::string& value, int column, Prompter& prompter) {
+  std::string v = Trim(value);
+  if (v.find('.') == std::string::npos) v += '.';
+  if (FitValue(v)) return true;
+  prompter.ErrorDialog(OverlongValueMessage({0, column, v}));
+  return false;
 }
 
 }  // namespace
@@ -32,16 +44,41 @@ bool CommonGrid::HasRoom(Prompter& prompter) const {
 
 bool CommonGrid::Add(const std::string& heading, const std::string& units, const std::string& value,
                      Prompter& prompter) {
-  if (!HasRoom(prompter)) return false;
+  if (!HasRoom(prompter) || !ValueFits(value, ColumnCount() + 1, prompter)) return false;
   columns_.push_back(Column(heading, units, value));
   return true;
 }
 
 bool CommonGrid::Insert(const std::string& heading, const std::string& units, const std::string& value,
                         Prompter& prompter) {
-  if (!HasRoom(prompter)) return false;
   const int at = columns_.empty() ? 1 : cursor_;
+  if (!HasRoom(prompter) || !ValueFits(value, at, prompter)) return false;
   columns_.insert(columns_.begin() + (at - 1), Column(heading, units, value));
+  return true;
+}
+
+bool CommonGrid::SetValue(int column, std::string_view text, Corrector& corrector, Prompter& prompter) {
+  if (column < 1 || column > ColumnCount()) return false;
+  TCmnRec& target = columns_[static_cast<std::size_t>(column - 1)];
+  if (Trim(text).empty()) {
+    prompter.ErrorDialog(kNewValueWrong);
+    return false;
+  }
+  // The column as a one-column table: the correction dialog shows its units above the value.
+  TDataSheet sheet;
+  sheet.SetCell(kHeadingRow, 1, target.Heading);
+  sheet.SetCell(kUnitRow, 1, target.Units);
+  sheet.SetCell(kFirstDataRow, 1, target.Value);
+  const InputValue checked =
+      CheckInputValue(text, kFirstDataRow, 1, DeriveColumnKinds(sheet), sheet, corrector, prompter);
+  // A value left wrong in the correction dialog is not taken.
+  if (checked.stop || !IsExforNumber(checked.text)) return false;
+  const std::optional<std::string> fitted = FitValue(checked.text);
+  if (!fitted) {
+    prompter.ErrorDialog(OverlongValueMessage({0, column, checked.text}));
+    return false;
+  }
+  target.Value = *fitted;
   return true;
 }
 

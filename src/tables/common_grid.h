@@ -1,6 +1,7 @@
 // The working part of the COMMON editor (TComnFrm): a grid of 1 to 18 columns of heading, units
-// and value, made only through the frame's inputs, with "Add", "Insert", "Delete", "Move Left" and
-// "Move Right" and their enabling; and where the written section goes. The window's grid shows
+// and value, made through the frame's inputs, with "Add", "Insert", "Delete", "Move Left" and
+// "Move Right" and their enabling; a value may also be corrected in its cell (SetValue); and where
+// the written section goes. The window's grid shows
 // Columns(); on OK the columns go to FillCommonTable and WriteCommonSection.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include "core/prompter.h"
 #include "core/structure.h"
 #include "tables/common_section.h"
+#include "tables/value_checks.h"
 
 namespace quillet {
 
@@ -31,9 +33,16 @@ class CommonGrid {
   // 18" and false. The frame asks it before the picker checks the codes.
   bool HasRoom(Prompter& prompter) const;
   // "Add" and "Insert" with codes already checked by the picker: false (and the error of HasRoom)
-  // with 18 columns. The value gets "." when it has none.
+  // with 18 columns, or the message of value_field.h for a text longer than its 11 characters.
+  // The value gets "." when it has none; a longer number is rounded into its field.
   bool Add(const std::string& heading, const std::string& units, const std::string& value, Prompter& prompter);
   bool Insert(const std::string& heading, const std::string& units, const std::string& value, Prompter& prompter);
+  // A value typed into the value cell of column (from 1): checked as a value imported into a DATA
+  // column of that heading is (CheckInputValue: the correction dialog "Wrong  Value" for a text
+  // that is no number or breaks the rule of the heading's kind, the decimal point added), and
+  // refused with the message of value_field.h when it does not fit into 11 characters, or with
+  // "New value is wrong" when it is empty. False, the value unchanged, when refused or stopped.
+  bool SetValue(int column, std::string_view text, Corrector& corrector, Prompter& prompter);
   void Delete();
   void MoveLeft();
   void MoveRight();

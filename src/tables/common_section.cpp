@@ -4,6 +4,7 @@
 
 #include "core/records.h"
 #include "tables/cell_value.h"
+#include "tables/value_field.h"
 #include "tables/data_section.h"
 
 namespace quillet {
@@ -24,7 +25,6 @@ void AppendGroup(std::vector<std::string>& out, const TCommonTable& table, std::
 }
 
 std::string TitleField(const std::string& text) { return PadRightTo(text, kTableFieldWidth, true); }
-std::string ValueField(const std::string& text) { return PadLeftTo(text, ' ', kTableFieldWidth); }
 
 // The lines of the existing COMMON section of the target: COMMON and ENDCOMMON when nothing stands
 // between them; otherwise through its ENDCOMMON record, or 1 + 3 records per row when the scan

@@ -4,6 +4,7 @@
 
 #include "core/records.h"
 #include "tables/cell_value.h"
+#include "tables/value_field.h"
 
 namespace quillet {
 
@@ -24,7 +25,6 @@ void AppendRowRecords(std::vector<std::string>& out, const TDataSheet& sheet, in
 }
 
 std::string TitleField(const std::string& text) { return PadRightTo(text, kTableFieldWidth, false); }
-std::string ValueField(const std::string& text) { return PadLeftTo(text, ' ', kTableFieldWidth); }
 
 bool HasEndSubent(const TSubent& target) { return target.EndSubentLine > target.SubentLine; }
 
@@ -34,6 +34,10 @@ int BeforeEndSubent(const EditorLines& lines, const TSubent& target) {
 }
 
 }  // namespace
+
+bool DataSectionTooWide(const TSubent& subent) {
+  return subent.HasData && (subent.DataFields > MaxTableColumns || subent.ScanStopped);
+}
 
 bool IsEmptyDataSection(const EditorLines& lines, const TSubent& subent) {
   if (subent.DataLine <= 0) return false;

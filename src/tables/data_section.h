@@ -4,8 +4,8 @@
 //
 // A section is the DATA record (N1 columns, N2 rows), LinesPerRow heading records, LinesPerRow
 // unit records, LinesPerRow records for every data row and ENDDATA; six 11-column fields to a
-// record. Headings and units are left-justified and never cut; values are right-justified and cut
-// to their first 11 characters. Written records end at column 66.
+// record. Headings and units are left-justified and never cut; values are right-justified and a
+// longer number is rounded into its 11 columns (value_field.h). Written records end at column 66.
 #pragma once
 
 #include <string>
@@ -26,6 +26,12 @@ enum class DataInputMode {
 
 // Where the user asked for a new table: the editor's "Data Table Input Option".
 enum class TargetOption { CurrentSubentry = 0, SelectedSubentry = 1, EndOfFile = 2 };
+
+inline constexpr const char* kDataTooWide = "The DATA section has more than 18 columns and cannot be edited";
+
+// The subentry's DATA section declares more than 18 columns (or the scan stopped in it): its
+// headings, units and rows cannot be held by a sheet, and an edit would lose columns.
+bool DataSectionTooWide(const TSubent& subent);
 
 // The section is empty: its DATA record is directly followed by ENDDATA, or it is a NODATA record.
 bool IsEmptyDataSection(const EditorLines& lines, const TSubent& subent);

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
+#include "core/exfor_number.h"
 #include "core/records.h"
+#include "tables/value_field.h"
 
 namespace quillet {
 
@@ -61,6 +64,29 @@ int Position(const std::string& text, char ch) {
   return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
+// 1-based position of the sign that starts an exponent written without "E", 0 when none.
+int ExponentSignPosition(const std::string& text) {
+  for (std::size_t i = 1; i < text.size(); ++i)
+    if ((text[i] == '+' || text[i] == '-') && text[i - 1] != 'E' && text[i - 1] != 'e')
+      return static_cast<int>(i) + 1;
+  return 0;
+}
+
+// The limits of the fixed-point form widened to take in every fixed-point value of the column
+// (0.0002 stays 0.0002 under the lower limit 0.1 of the settings), but never so far that an
+// exponent value of the column would fall inside them.
+void KeepForms(TPrecision& p, double fixedLow, double fixedHigh, const std::vector<double>& exponentSizes) {
+  if (fixedHigh == 0) return;
+  double low = std::min(p.MinFixed, fixedLow);
+  double high = std::max(p.MaxFixed, fixedHigh);
+  for (const double size : exponentSizes) {
+    if (size < fixedLow && size >= low) low = std::nextafter(size, fixedLow);
+    if (size > fixedHigh && size <= high) high = std::nextafter(size, fixedHigh);
+  }
+  if (low < p.MinFixed) p.MinFixed = low;
+  if (high > p.MaxFixed) p.MaxFixed = high;
+}
+
 PrecisionFailure NotANumber(int row, int column, const std::string& text) {
   return {row, column, "Value " + text + " in row " + std::to_string(row) + ", column " + std::to_string(column) +
                            " is not a number"};
@@ -69,20 +95,41 @@ PrecisionFailure NotANumber(int row, int column, const std::string& text) {
 }  // namespace
 
 std::string FormatNumber(const TPrecision& p, double x) {
-  if (x == 0 || (std::fabs(x) >= p.MinFixed && std::fabs(x) <= p.MaxFixed)) return FixedForm(p, x);
-  return ScientificForm(p, x);
+  const std::string text =
+      x == 0 || (std::fabs(x) >= p.MinFixed && std::fabs(x) <= p.MaxFixed) ? FixedForm(p, x) : ScientificForm(p, x);
+  // A field holds 11 characters: a longer text is written rounded into them, never cut.
+  return FitValue(text).value_or(text);
 }
 
 TPrecision AnalyseColumn(const TDataSheet& sheet, int column, const TPrecision& global) {
   TPrecision result = global;
   bool fixedSeen = false;
   bool exponentSeen = false;
+  // The sizes of the column's fixed-point values and of its exponent values, so that the limits of
+  // the fixed-point form can be set to keep each value in the form it has.
+  double fixedLow = 0;
+  double fixedHigh = 0;
+  std::vector<double> exponentSizes;
   for (int row = kFirstDataRow; row <= sheet.RowCount(); ++row) {
-    const std::string& text = sheet.Cell(row, column);
-    if (Trim(text).empty()) continue;
+    const std::string text = Trim(sheet.Cell(row, column));
+    if (text.empty()) continue;
+    const std::optional<ExforNumber> number = ReadExforNumberForm(text);
     const int n = static_cast<int>(text.size());
     const int p = Position(text, '.');
-    const int e = Position(text, 'E');
+    // The exponent starts at its "E", at its sign in EXFOR's short form (1.4-1, .4746+00), or at
+    // the blanks before it (3.66   +00).
+    int e = Position(text, 'E');
+    if (number && number->blankExponent) e = Position(text, ' ');
+    else if (number && number->exponent && e == 0) e = ExponentSignPosition(text);
+    if (number && number->value != 0) {
+      const double size = std::fabs(number->value);
+      if (e == 0) {
+        fixedLow = fixedLow == 0 ? size : std::min(fixedLow, size);
+        fixedHigh = std::max(fixedHigh, size);
+      } else {
+        exponentSizes.push_back(size);
+      }
+    }
     if (e == 0) {
       if (!fixedSeen) {
         fixedSeen = true;
@@ -109,6 +156,7 @@ TPrecision AnalyseColumn(const TDataSheet& sheet, int column, const TPrecision& 
       }
     }
   }
+  KeepForms(result, fixedLow, fixedHigh, exponentSizes);
   return result;
 }
 
@@ -116,7 +164,7 @@ std::optional<PrecisionFailure> ApplyColumnPrecision(TDataSheet& sheet, int colu
   for (int row = kFirstDataRow; row <= sheet.RowCount(); ++row) {
     const std::string text = Trim(sheet.Cell(row, column));
     if (text.empty()) continue;
-    const std::optional<double> value = ParseNumber(text);
+    const std::optional<double> value = ReadExforNumber(text);
     if (!value) return NotANumber(row, column, text);
     sheet.SetCell(row, column, FormatNumber(p, *value));
   }
@@ -127,6 +175,21 @@ std::optional<PrecisionFailure> ApplyTablePrecision(TDataSheet& sheet, const Tab
   for (int column = 1; column <= sheet.ColumnCount(); ++column)
     if (auto failure = ApplyColumnPrecision(sheet, column, precisions[static_cast<std::size_t>(column - 1)]))
       return failure;
+  return std::nullopt;
+}
+
+std::optional<PrecisionFailure> ApplyChosenColumnPrecision(TDataSheet& sheet, int column, const TPrecision& analysed,
+                                                           const TPrecision& chosen) {
+  if (chosen == analysed) return std::nullopt;
+  return ApplyColumnPrecision(sheet, column, chosen);
+}
+
+std::optional<PrecisionFailure> ApplyChosenTablePrecision(TDataSheet& sheet, const TablePrecisions& analysed,
+                                                          const TablePrecisions& chosen) {
+  for (int column = 1; column <= std::min(sheet.ColumnCount(), MaxTableColumns); ++column) {
+    const auto i = static_cast<std::size_t>(column - 1);
+    if (auto failure = ApplyChosenColumnPrecision(sheet, column, analysed[i], chosen[i])) return failure;
+  }
   return std::nullopt;
 }
 

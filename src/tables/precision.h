@@ -41,6 +41,14 @@ std::optional<PrecisionFailure> ApplyColumnPrecision(TDataSheet& sheet, int colu
 // The same for every column, each with its own record.
 std::optional<PrecisionFailure> ApplyTablePrecision(TDataSheet& sheet, const TablePrecisions& precisions);
 
+// OK of "Set Precision" and "Prescision for Table": a column whose record is still the analysis of
+// that column (nothing was changed for it in the dialog) keeps every cell as it is, since OK on an
+// unchanged dialog asks for no change; the other columns are rewritten as above.
+std::optional<PrecisionFailure> ApplyChosenColumnPrecision(TDataSheet& sheet, int column, const TPrecision& analysed,
+                                                           const TPrecision& chosen);
+std::optional<PrecisionFailure> ApplyChosenTablePrecision(TDataSheet& sheet, const TablePrecisions& analysed,
+                                                          const TablePrecisions& chosen);
+
 // "Set Precision": with no data row the error "Data Table is empty" and false; otherwise global
 // becomes the analysis of the column, which the dialog then edits.
 bool PrepareColumnPrecision(const TDataSheet& sheet, int column, TPrecision& global, Prompter& prompter);

@@ -5,9 +5,11 @@
 #include <limits>
 #include <numbers>
 
+#include "core/exfor_number.h"
 #include "core/records.h"
 #include "tables/cell_value.h"
 #include "tables/precision.h"
+#include "tables/value_field.h"
 
 namespace quillet {
 
@@ -62,8 +64,25 @@ std::optional<double> Evaluate(CalcFunction function, double x, double constant)
 
 }  // namespace
 
-bool CanAcceptTable(const TableEditor& editor, Prompter& prompter) {
-  if (editor.Sheet().RowCount() < kFirstDataRow) return Refuse(prompter, "There is no data to insert.");
+std::string EmptyTitleQuestion(int column) {
+  return "Column " + std::to_string(column) + " has no heading or no units. Add the table anyway?";
+}
+
+bool CanAcceptTable(TableEditor& editor, Prompter& prompter) {
+  TDataSheet& sheet = editor.Sheet();
+  if (sheet.RowCount() < kFirstDataRow) return Refuse(prompter, "There is no data to insert.");
+  if (const std::optional<OverlongValue> overlong = FirstOverlongValue(sheet)) {
+    editor.SetCursor(overlong->row, overlong->column);
+    return Refuse(prompter, OverlongValueMessage(*overlong));
+  }
+  for (int column = 1; column <= sheet.ColumnCount(); ++column) {
+    const bool noHeading = Trim(sheet.Cell(kHeadingRow, column)).empty();
+    if (!noHeading && !Trim(sheet.Cell(kUnitRow, column)).empty()) continue;
+    if (prompter.ConfirmDialog(EmptyTitleQuestion(column), false) == DialogResult::Yes) break;
+    editor.SetCursor(noHeading ? kHeadingRow : kUnitRow, column);
+    return false;
+  }
+  if (FitSheetValues(sheet) > 0) editor.SetModified();
   return true;
 }
 
@@ -283,7 +302,7 @@ bool Calculate(TableEditor& editor, const Calculation& calculation, const TPreci
   if (!CheckCalculation(calculation, prompter)) return false;
   double constant = 0;
   if (NeedsConstant(*calculation.function)) {
-    const std::optional<double> read = ParseNumber(calculation.constant);
+    const std::optional<double> read = ReadExforNumber(calculation.constant);
     if (!read) return Refuse(prompter, "Error in calculations");
     constant = *read;
   }
@@ -291,7 +310,7 @@ bool Calculate(TableEditor& editor, const Calculation& calculation, const TPreci
   TDataSheet& sheet = editor.Sheet();
   const TPrecision precision = AnalyseColumn(sheet, calculation.resultColumn, global);
   for (int row = kFirstDataRow; row <= sheet.RowCount(); ++row) {
-    const std::optional<double> x = ParseNumber(sheet.Cell(row, calculation.argumentColumn));
+    const std::optional<double> x = ReadExforNumber(sheet.Cell(row, calculation.argumentColumn));
     if (!x) continue;
     const std::optional<double> y = Evaluate(*calculation.function, *x, constant);
     if (!y) return Refuse(prompter, "Error in calculations");
@@ -304,7 +323,7 @@ bool SetColumnValue(TableEditor& editor, int column, const std::string& constant
                     Prompter& prompter) {
   const std::string text = Trim(constant);
   if (column < 1 || text.empty()) return Refuse(prompter, "Not enough parameters for assignment");
-  if (!ParseNumber(text)) return Refuse(prompter, "Error constant value");
+  if (!ReadExforNumber(text)) return Refuse(prompter, "Error constant value");
   const int first = std::min(startRow, endRow);
   const int last = std::max(startRow, endRow);
   if (column > editor.Sheet().ColumnCount() || first < kFirstDataRow || last > editor.Sheet().RowCount())

@@ -18,8 +18,13 @@
 namespace quillet {
 
 // Accepting and closing the editor.
-// "Add Data Table": refuses with "There is no data to insert." while there is no data row.
-bool CanAcceptTable(const TableEditor& editor, Prompter& prompter);
+// "Add Data Table": refuses with "There is no data to insert." while there is no data row, and with
+// the message of value_field.h when a value is a text longer than its field (the cursor goes to
+// that cell); asks before a table with an empty heading or unit is written (kEmptyTitleQuestion,
+// the cursor on that title). On acceptance every number longer than its field is rounded into it.
+bool CanAcceptTable(TableEditor& editor, Prompter& prompter);
+// "Column " + column + " has no heading or no units. Add the table anyway?"
+std::string EmptyTitleQuestion(int column);
 // Cancel: a modified table asks "Close without Data Table Saving?"; true when the window may close.
 bool ConfirmCloseTable(const TableEditor& editor, Prompter& prompter);
 // "Undo Last Action".

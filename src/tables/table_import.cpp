@@ -75,28 +75,75 @@ bool ReadsCells(const ImportOptions& options) {
          (options.format == TableFileFormat::Word && options.wordMode == WordImportMode::Table);
 }
 
-void PutLines(const SourceContent& source, const ImportOptions& options, CellPosition start, CellInput& input) {
+// Where the taken source rows go: the first `titles` of them into the heading and unit rows, the
+// others from the start cell's row on.
+struct RowPlacement {
+  int titles = 0;
+  int firstDataRow = kFirstDataRow;
+  int SheetRow(int index) const { return index < titles ? kHeadingRow + index : firstDataRow + index - titles; }
+};
+
+// The lines of a text source that become sheet rows, in order.
+std::vector<std::string_view> UsedLines(const SourceContent& source, const ImportOptions& options) {
+  std::vector<std::string_view> used;
   const SpanRange taken = TakenRange(options.rows, static_cast<int>(source.lines.size()));
-  int row = start.row;
   for (int k = taken.first; k <= taken.last; ++k) {
     const std::string& line = source.lines[static_cast<std::size_t>(k - 1)];
     if (!source.linesPerRow && TrimControls(line).empty()) continue;
-    if (!SplitLineIntoCells(line, row++, start.column, options.separator, input)) return;
+    if (IsSectionRecordLine(line)) continue;
+    used.push_back(line);
+  }
+  return used;
+}
+
+// The cells of the taken columns of source row r (from 1).
+std::vector<std::string> TakenCells(const SourceContent& source, int r, SpanRange columns) {
+  std::vector<std::string> cells;
+  const auto& row = source.cells[static_cast<std::size_t>(r - 1)];
+  for (int c = columns.first; c <= columns.last; ++c)
+    cells.push_back(c <= static_cast<int>(row.size()) ? TrimControls(row[static_cast<std::size_t>(c - 1)]) : "");
+  return cells;
+}
+
+SpanRange TakenColumns(const SourceContent& source, const ImportOptions& options) {
+  std::size_t width = 0;
+  for (const auto& row : source.cells) width = std::max(width, row.size());
+  return TakenRange(options.columns, static_cast<int>(width));
+}
+
+void PutLines(const std::vector<std::string_view>& lines, const ImportOptions& options, CellPosition start,
+              const RowPlacement& placement, CellInput& input) {
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    if (!SplitLineIntoCells(lines[k], placement.SheetRow(static_cast<int>(k)), start.column, options.separator, input))
+      return;
+}
+
+void PutCells(const SourceContent& source, const ImportOptions& options, CellPosition start,
+              const RowPlacement& placement, CellInput& input) {
+  const SpanRange rows = TakenRange(options.rows, static_cast<int>(source.cells.size()));
+  const SpanRange columns = TakenColumns(source, options);
+  for (int r = rows.first; r <= rows.last; ++r) {
+    const std::vector<std::string> cells = TakenCells(source, r, columns);
+    const int row = placement.SheetRow(r - rows.first);
+    for (std::size_t c = 0; c < cells.size(); ++c)
+      if (!input.Put(row, start.column + static_cast<int>(c), cells[c], source.cellsChecked)) return;
   }
 }
 
-void PutCells(const SourceContent& source, const ImportOptions& options, CellPosition start, CellInput& input) {
-  std::size_t width = 0;
-  for (const auto& row : source.cells) width = std::max(width, row.size());
-  const SpanRange rows = TakenRange(options.rows, static_cast<int>(source.cells.size()));
-  const SpanRange columns = TakenRange(options.columns, static_cast<int>(width));
-  for (int r = rows.first; r <= rows.last; ++r) {
-    const auto& cells = source.cells[static_cast<std::size_t>(r - 1)];
-    for (int c = columns.first; c <= columns.last; ++c) {
-      const std::string text = c <= static_cast<int>(cells.size()) ? TrimControls(cells[static_cast<std::size_t>(c - 1)]) : "";
-      if (!input.Put(start.row + r - rows.first, start.column + c - columns.first, text, source.cellsChecked)) return;
-    }
+// The title rows at the top of the source, which a new table takes as its headings and units.
+int SourceTitleRows(const SourceContent& source, const ImportOptions& options,
+                    const std::vector<std::string_view>& lines) {
+  std::vector<std::string> first, second;
+  if (ReadsCells(options)) {
+    const SpanRange rows = TakenRange(options.rows, static_cast<int>(source.cells.size()));
+    const SpanRange columns = TakenColumns(source, options);
+    if (rows.first <= rows.last) first = TakenCells(source, rows.first, columns);
+    if (rows.first + 1 <= rows.last) second = TakenCells(source, rows.first + 1, columns);
+  } else {
+    if (!lines.empty()) first = SplitFields(lines[0], options.separator);
+    if (lines.size() > 1) second = SplitFields(lines[1], options.separator);
   }
+  return TitleRowCount(first, second);
 }
 
 }  // namespace
@@ -165,12 +212,19 @@ ImportResult ImportTable(TableEditor& editor, const ImportOptions& options, Offi
   const int columnsBefore = sheet.ColumnCount();
   const bool newTable = sheet.Empty() || options.destination.newTable;
   const int newColumns = ReadsCells(options) && !options.columns.toEnd ? options.columns.count : 1;
-  const CellPosition start = PrepareDestination(sheet, options.destination, newColumns, options.rows.count);
+  const std::vector<std::string_view> lines = ReadsCells(options) ? std::vector<std::string_view>() : UsedLines(source, options);
+  RowPlacement placement;
+  // A new table takes the headings and units of a source that starts with them (a file that
+  // "Export Data Table" wrote comes back as the same table).
+  if (newTable) placement.titles = SourceTitleRows(source, options, lines);
+  const int newRows = std::max(options.rows.count - placement.titles, 0);
+  const CellPosition start = PrepareDestination(sheet, options.destination, newColumns, newRows);
+  placement.firstDataRow = start.row;
   CellInput input(sheet, corrector, prompter);
   if (ReadsCells(options)) {
-    PutCells(source, options, start, input);
+    PutCells(source, options, start, placement, input);
   } else {
-    PutLines(source, options, start, input);
+    PutLines(lines, options, start, placement, input);
   }
   if (newTable || sheet.ColumnCount() != columnsBefore) editor.RulesSetUp = false;
   result.changed = true;

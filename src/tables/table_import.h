@@ -60,8 +60,9 @@ struct ImportOptions {
   WordImportMode wordMode = WordImportMode::Text;
   int tableNumber = 1;  // "Table Number:"
   std::string separator = std::string(1, ' ');
-  SourceSpan columns;
-  SourceSpan rows;
+  // The whole source unless narrowed ("To the End of Line", "To the End of File").
+  SourceSpan columns{1, 1, true};
+  SourceSpan rows{1, 1, true};
   Destination destination;
 };
 
@@ -75,7 +76,11 @@ struct ImportResult {
 // not set on this computer. Import is impossible.", another read failure the reader's reason; then
 // nothing changes. A document with fewer tables than "Table Number:" imports nothing, silently.
 // Otherwise the undo copy is taken, the destination prepared and the values put in (text and
-// document values through CheckInputValue; a "stop" keeps what was stored so far).
+// document values through CheckInputValue; a "stop" keeps what was stored so far). A new table
+// takes the title rows at the top of the source (IsTitleRow: the heading row and the unit row
+// after it) as its headings and units, and a text skips the DATA and ENDDATA records that an
+// export "with Exfor rules" writes, so that what "Export Data Table" wrote comes back as the same
+// table.
 ImportResult ImportTable(TableEditor& editor, const ImportOptions& options, OfficeFiles& office, Corrector& corrector,
                          Prompter& prompter);
 

@@ -6,29 +6,13 @@
 
 namespace quillet {
 
-namespace {
-
-std::string_view LineEndText(LineEnd lineEnd) {
-  switch (lineEnd) {
-    case LineEnd::CR:
-      return "\r";
-    case LineEnd::LF:
-      return "\n";
-    case LineEnd::CRLF:
-      break;
-  }
-  return "\r\n";
-}
-
-}  // namespace
-
-std::vector<std::string> CutAtLineEnds(std::string_view text, LineEnd lineEnd) {
-  const std::string_view end = LineEndText(lineEnd);
+std::vector<std::string> CutAtLineEnds(std::string_view text) {
   std::vector<std::string> pieces;
   std::size_t start = 0;
-  for (std::size_t at = text.find(end, start); at != std::string_view::npos; at = text.find(end, start)) {
+  for (std::size_t at = text.find_first_of("\r\n"); at != std::string_view::npos;
+       at = text.find_first_of("\r\n", start)) {
     pieces.emplace_back(text.substr(start, at - start));
-    start = at + 1;
+    start = at + (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1);
   }
   pieces.emplace_back(text.substr(start));
   return pieces;
@@ -48,7 +32,7 @@ int PasteTable(TableEditor& editor, std::string_view text, const PasteOptions& o
   const CellPosition start = PrepareDestination(sheet, options.destination, 1, 0);
   CellInput input(sheet, corrector, prompter);
   int row = start.row;
-  for (const std::string& piece : CutAtLineEnds(text, options.lineEnd)) {
+  for (const std::string& piece : CutAtLineEnds(text)) {
     const bool goOn = SplitLineIntoCells(piece, row++, start.column, options.separator, input);
     if (!goOn) break;
   }

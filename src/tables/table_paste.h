@@ -1,6 +1,10 @@
-// "Paste" of the data table editor: the clipboard text cut into lines at the chosen line end and
-// each line into cells at the chosen separator, put into the sheet at the destination of the
-// "Paste " dialog. The editor remembers the row after the last pasted line as the next proposal.
+// "Paste" of the data table editor: the clipboard text cut into lines and each line into cells at
+// the chosen separator, put into the sheet at the destination of the "Paste " dialog. The editor
+// remembers the row after the last pasted line as the next proposal.
+//
+// Every line end ends a line, whichever "Line End" the dialog shows: programs on Linux put text with
+// LF alone on the clipboard, older ones CR alone, Windows programs CR LF; cutting at the chosen one
+// only would read a whole LF clipboard as one line.
 #pragma once
 
 #include <string>
@@ -23,10 +27,8 @@ struct PasteOptions {
   LineEnd lineEnd = LineEnd::CRLF;
 };
 
-// The pieces of the text between the line ends. After a line end the search goes on one character
-// after its first character, so the second character of a two-character line end begins the next
-// piece (and is trimmed away when the piece is split into cells).
-std::vector<std::string> CutAtLineEnds(std::string_view text, LineEnd lineEnd);
+// The pieces of the text between the line ends: CR LF, LF alone and CR alone each end a piece.
+std::vector<std::string> CutAtLineEnds(std::string_view text);
 
 // "Start Row Number:" proposed by the paste dialog: the remembered paste start row, or the row
 // after the last row when the sheet has fewer rows.

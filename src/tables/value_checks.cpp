@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/exfor_number.h"
 #include "core/records.h"
 
 namespace quillet {
@@ -78,15 +79,16 @@ void RunCheck(TableEditor& editor, const ColumnRules& rules, Corrector& correcto
       if (text.empty()) continue;
       const TColumnRule& rule = rules[static_cast<std::size_t>(column - 1)];
       std::optional<std::string> replacement;
-      std::optional<double> value = ParseNumber(text);
+      std::optional<double> value = ReadExforNumber(text);
       if (!value) {
         replacement = AskCorrection(corrector, prompter,
                                     MakeCorrectionRequest(editor.Sheet(), row, column, kModeNumberFormat, text));
         if (!replacement) {
+          if (AskStop(prompter, kStopCheckingQuestion)) return;
           lastLeft = true;
           continue;
         }
-        value = ParseNumber(*replacement);
+        value = ReadExforNumber(*replacement);
       }
       if (!RuleAccepts(rule, *value)) {
         const std::string wrong = replacement ? *replacement : text;
@@ -128,8 +130,8 @@ InputValue CheckInputValue(std::string_view text, int row, int column, const std
   std::optional<double> value;
   if (!result.stop) {
     if (const std::size_t point = s.find('.'); point != std::string::npos && point + 1 == s.size()) s.pop_back();
-    value = ParseNumber(s);
-    if (!value && ask(kModeNumberFormat)) value = ParseNumber(s);
+    value = ReadExforNumber(s);
+    if (!value && ask(kModeNumberFormat)) value = ReadExforNumber(s);
   }
   if (value && !result.stop) {
     const ColumnKind kind =

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/exfor_number.h"
 #include "core/records.h"
 
 namespace quillet {
@@ -134,7 +135,7 @@ std::string CorrectionMessage(int mode, const TColumnRule& rule, std::string_vie
 }
 
 bool CorrectionAccepted(int mode, std::string_view text, const TColumnRule& rule) {
-  const std::optional<double> v = ParseNumber(text);
+  const std::optional<double> v = ReadExforNumber(text);
   if (!v) return false;
   if (mode == kModeColumnRule) return RuleAccepts(rule, *v);
   if (mode == kModeNumberFormat || mode == kModeNoDecimalPoint) return true;

@@ -28,6 +28,7 @@ int RunTable(const Arguments& args) {
   const TSubent* subent = FindSubentry(subentries, args[1]);
   if (subent == nullptr) return Fail("there is no subentry " + args[1] + " in " + args[0]);
   if (subent->IsNoSubent || !subent->HasData) return Fail("subentry " + args[1] + " has no DATA section");
+  if (DataSectionTooWide(*subent)) return Fail(std::string(kDataTooWide) + " (subentry " + args[1] + ")");
   TDataSheet sheet;
   LoadDataTable(*page, *subent, sheet);
   for (int row = 1; row <= sheet.RowCount(); ++row) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,19 @@ std::string Describe(const std::vector<Diagnostic>& found) {
 TEST(CheckerStructureTest, TheSmallEntryPasses) {
   const Checker checker(nullptr);
   EXPECT_EQ(Describe(checker.CheckFile(SmallEntry())), "");
+}
+
+// The forms the formats manual lists as valid, the exponent after blanks among them, give nothing.
+TEST(CheckerStructureTest, TheManualsNumberFormsPass) {
+  const Checker checker(nullptr);
+  for (const auto& [first, second] :
+       std::vector<std::pair<std::string, std::string>>{{"1.40   E-01", ".4746+00"}, {"1.4-1", "-0.140E+00"},
+                                                        {"3.66   +00", "+0.014E+01"}, {"0.0014E2", "-.14E0"}}) {
+    Lines lines = SmallEntry();
+    const std::string row = PadLeftTo(first, ' ', 11) + PadLeftTo(second, ' ', 11);
+    lines[21] = row;
+    EXPECT_EQ(Describe(checker.CheckFile(lines)), "") << row;
+  }
 }
 
 struct StructureFault {
@@ -146,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                          l[24] = Record("ENDSUBENT", "15", "0");
                        },
                        23, 1, "The last data row is incomplete"},
-        StructureFault{"ExponentAfterABlank", [](Lines& l) { l[20] = " 1.5 -2     0.1"; }, 21, 2,
-                       "writes its exponent after a blank", Severity::Warning},
+        StructureFault{"BlankInsideAValue", [](Lines& l) { l[20] = " 1.5 2      0.1"; }, 21, 2,
+                       "\"1.5 2\" is not a number."},
         StructureFault{"WrongSequenceNumber",
                        [](Lines& l) {
                          l[9] = PadRightTo(l[9], 66, true) + "1234500200007";

@@ -54,6 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"1.", "5"}, {"2.", "2"}, {"aa", "4"}, {"zz", "1"}, {"", "3"}}},
         SortCase{"NegativeAndExponents", {{"1.E-3"}, {"-2."}, {"5.E-4"}}, {1, 0, 0}, NonNumberKey::Empty,
                  {{"-2."}, {"5.E-4"}, {"1.E-3"}}},
+        // EXFOR's notation: the exponent by its sign alone and after blanks (corpus 10069, 11617).
+        SortCase{"ExforNotationSortsByValue",
+                 {{".4730+00"}, {"1.4-1"}, {".4726+00"}, {"3.66   +00"}, {"1.40    E-01"}, {"2.-1"}},
+                 {1, 0, 0},
+                 NonNumberKey::Empty,
+                 {{"1.4-1"}, {"1.40    E-01"}, {"2.-1"}, {".4726+00"}, {".4730+00"}, {"3.66   +00"}}},
         SortCase{"NoPrimaryKeepsTheOrder", {{"2."}, {"1."}}, {0, 1, 1}, NonNumberKey::Empty, {{"2."}, {"1."}}},
         SortCase{"NoRows", {}, {1, 0, 0}, NonNumberKey::Empty, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -98,9 +104,11 @@ TEST(SaveSortedTableTest, ValuesKeepTheirColumnsAndLinesTheirIdentification) {
   EXPECT_EQ(page.Line(first + 1), PadRightTo("2.         5.", 66, true) + "1234500100013");
 }
 
-TEST(SaveSortedTableTest, AChangedOrLongTextIsRightJustifiedAndCut) {
+// A changed text is right-justified; a number longer than its field is rounded into it, not cut
+// (cut, 123456789012345 would read as 12345678901).
+TEST(SaveSortedTableTest, AChangedOrLongNumberIsRightJustifiedAndRounded) {
   const TableRow row = {{"1.", ""}, {"123456789012345", ""}, {"", ""}};
-  EXPECT_EQ(RowRecords(row, 3), std::vector<std::string>{PadLeftTo("1.", ' ', 11) + "12345678901" + std::string(11, ' ')});
+  EXPECT_EQ(RowRecords(row, 3), std::vector<std::string>{PadLeftTo("1.", ' ', 11) + "1.23457E+14" + std::string(11, ' ')});
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EqualAbscissaTest,
     ::testing::Values(
         CheckCase{"FirstAndThirdWithFlags", {{"1.0"}, {"2.0"}, {"1.0"}}, {1, 0, 0}, true, 1, {true, false, true},
-                  {"1", "", "1"}},
+                  {"1.", "", "1."}},
         CheckCase{"TextNotNumbers", {{"1.0"}, {"1.00"}}, {1, 0, 0}, true, 0, {false, false}, {}},
         CheckCase{"TrimmedText", {{" 1.0"}, {"1.0 "}}, {1, 0, 0}, false, 1, {true, true}, {}},
         CheckCase{"ParameterOneDiffers", {{"1.", "a"}, {"1.", "b"}}, {1, 2, 0}, true, 0, {false, false}, {}},
@@ -42,11 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"ParametersEqual", {{"1.", "a", "x"}, {"1.", "a", "x"}}, {1, 2, 3}, false, 1, {true, true}, {}},
         CheckCase{"UnchosenParameterIgnored", {{"1.", "a"}, {"1.", "b"}}, {1, 0, 0}, false, 1, {true, true}, {}},
         CheckCase{"ThreeEqualWithFlagsOneGroup", {{"1."}, {"1."}, {"1."}}, {1, 0, 0}, true, 1, {true, true, true},
-                  {"1", "1", "1"}},
+                  {"1.", "1.", "1."}},
         CheckCase{"ThreeEqualWithoutFlagsCountTwice", {{"1."}, {"1."}, {"1."}}, {1, 0, 0}, false, 2,
                   {true, true, true}, {}},
         CheckCase{"TwoGroups", {{"1."}, {"2."}, {"1."}, {"2."}, {"3."}}, {1, 0, 0}, true, 2,
-                  {true, true, true, true, false}, {"1", "2", "1", "2", ""}},
+                  {true, true, true, true, false}, {"1.", "2.", "1.", "2.", ""}},
         CheckCase{"EmptyCellsAreEqual", {{""}, {""}}, {1, 0, 0}, false, 1, {true, true}, {}},
         CheckCase{"NoAbscissaNoCheck", {{"1."}, {"1."}}, {0, 0, 0}, true, 0, {false, false}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -74,15 +74,15 @@ TEST(SaveCheckedTableTest, FlagColumnTurnsOneRecordPerRowIntoTwo) {
   EXPECT_EQ(TrimRight(page.Line(data + 3)), TrimRight(Records({"MEV", "MEV", "MEV", "MEV", "MEV", "MEV"}, false)[0]));
   EXPECT_EQ(page.Line(data + 4), "NO-DIM");
   EXPECT_EQ(page.Line(data + 5), Records({"1.", "b", "c", "d", "e", "f"}, true)[0]);
-  EXPECT_EQ(page.Line(data + 6), PadLeftTo("1", ' ', 11));
-  EXPECT_EQ(page.Line(data + 8), PadLeftTo("1", ' ', 11));
+  EXPECT_EQ(page.Line(data + 6), PadLeftTo("1.", ' ', 11));
+  EXPECT_EQ(page.Line(data + 8), PadLeftTo("1.", ' ', 11));
   EXPECT_EQ(page.Line(data + 9).substr(0, 7), "ENDDATA");
   // The page reads back as a table of 7 columns and 2 rows with the flags.
   const DataIndex after = BuildDataIndex(page);
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(after[0].Fields, 7);
   EXPECT_EQ(after[0].Rows, 2);
-  EXPECT_EQ(LoadTableRows(page, after[0]).rows[1][6].text, "1");
+  EXPECT_EQ(LoadTableRows(page, after[0]).rows[1][6].text, "1.");
 }
 
 TEST(SaveCheckedTableTest, WithoutSaveFlagOnlyTheValuesAreWritten) {

@@ -1,6 +1,8 @@
 // The column grid of the COMMON editor and where the COMMON command writes.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tables/common_grid.h"
 #include "table_pages.h"
 
@@ -106,6 +108,80 @@ TEST(CommonModeTest, ModeFollowsTheTarget) {
   // "End of File" writes a second section without asking.
   EXPECT_FALSE(NeedsCommonInputMode(subentries[1], true));
   EXPECT_EQ(CommonModeFor(page, TSubent{}, false), CommonInputMode::AfterBib);
+}
+
+}  // namespace
+}  // namespace quillet
+
+namespace quillet {
+namespace {
+
+struct InPlaceCase {
+  const char* name;
+  const char* heading;
+  const char* typed;
+  std::vector<std::optional<std::string>> corrections;
+  std::vector<DialogResult> answers;
+  bool taken;
+  const char* value;  // the value afterwards
+  std::vector<std::string> messages;
+};
+
+class CommonValueInPlaceTest : public ::testing::TestWithParam<InPlaceCase> {};
+
+// A value corrected in its cell goes through the checks of an imported DATA value.
+TEST_P(CommonValueInPlaceTest, ChecksTheTypedValue) {
+  const InPlaceCase& c = GetParam();
+  CommonGrid grid;
+  ScriptedPrompter prompter({c.answers.begin(), c.answers.end()});
+  ASSERT_TRUE(grid.Add("DATA", "B", "1.", prompter));
+  ASSERT_TRUE(grid.Add(c.heading, "U", "5.", prompter));
+  ScriptedCorrector corrector({c.corrections.begin(), c.corrections.end()});
+  EXPECT_EQ(grid.SetValue(2, c.typed, corrector, prompter), c.taken);
+  EXPECT_EQ(grid.Columns()[1].Value, c.value);
+  EXPECT_EQ(grid.Columns()[0].Value, "1.");
+  EXPECT_EQ(Errors(prompter), c.messages);
+  // The correction dialog shows the units above the value.
+  for (const CorrectionRequest& request : corrector.Requests()) EXPECT_EQ(request.above, "U");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommonValueInPlaceTest,
+    ::testing::Values(InPlaceCase{"PlainValue", "EN", "14.2", {}, {}, true, "14.2", {}},
+                      InPlaceCase{"PointAdded", "EN", "14", {}, {}, true, "14.", {}},
+                      InPlaceCase{"ExforNotation", "EN", "1.4+1", {}, {}, true, "1.4+1", {}},
+                      InPlaceCase{"ZeroEnergyCorrected", "EN", "0", {std::string("2")}, {}, true, "2.", {}},
+                      InPlaceCase{"TextCancelledIsNotTaken", "DATA", "abc", {std::nullopt}, {DialogResult::No}, false,
+                                  "5.", {"Stop input data?"}},
+                      InPlaceCase{"EmptyIsRefused", "DATA", "  ", {}, {}, false, "5.", {"New value is wrong"}},
+                      InPlaceCase{"LongNumberRounded", "DATA", "1.23456789E+04", {}, {}, true, "1.234568E+4", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommonValueInPlaceTest, OutsideTheGridNothingChanges) {
+  CommonGrid grid;
+  ScriptedPrompter prompter;
+  ScriptedCorrector corrector;
+  EXPECT_FALSE(grid.SetValue(1, "1.", corrector, prompter));
+  EXPECT_TRUE(grid.Columns().empty());
+}
+
+}  // namespace
+}  // namespace quillet
+
+namespace quillet {
+namespace {
+
+TEST(CommonValueFieldTest, ALongNumberIsRoundedALongTextRefused) {
+  CommonGrid grid;
+  ScriptedPrompter prompter;
+  ASSERT_TRUE(grid.Add("EN", "MEV", "12345.6789012", prompter));
+  EXPECT_EQ(grid.Columns()[0].Value, "12345.67890");
+  EXPECT_FALSE(grid.Add("DATA", "B", "about twelve", prompter));
+  EXPECT_FALSE(grid.Insert("DATA", "B", "about twelve", prompter));
+  EXPECT_EQ(grid.ColumnCount(), 1);
+  EXPECT_EQ(Errors(prompter),
+            (std::vector<std::string>{"Value about twelve. in column 2 does not fit into 11 characters",
+                                      "Value about twelve. in column 1 does not fit into 11 characters"}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "fake_office_files.h"
 #include "tables/cell_input.h"
+#include "tables/table_export.h"
 #include "tables/table_import.h"
 #include "tables/table_paste.h"
 
@@ -433,6 +434,81 @@ TEST_F(OfficeImportTest, MissingDocumentIsNotOpened) {
   EXPECT_EQ(office_.reads, 0);
 }
 
+// ---- Title rows ----
+
+// A text written by "Export Data Table" comes back as the same table through the import's defaults,
+// with or without the EXFOR rules, its headings and units in rows 1 and 2 and never questioned.
+// (An empty cell does not: with the blank as separator the blanks of an empty field are one blank.)
+TEST_F(TextFileImportTest, AnExportedTextComesBackAsTheSameTable) {
+  const TDataSheet table = Sheet({{"EN", "EN-ERR", "DATA", "ERR-T"},
+                                  {"MEV", "MEV", "MB", "PER-CENT"},
+                                  {"1.4-1", "0.01", "52.0", "5."},
+                                  {"2.5", "0.02", "48.5", "6."}});
+  for (const bool exforRules : {false, true}) {
+    std::string text;
+    for (const std::string& line : ExportTextLines(table, exforRules)) text += line + "\r\n";
+    ImportOptions options = TextOptions(Write("exported.txt", text));
+    TableEditor editor;
+    ImportTable(editor, options, office_, corrector_, prompter_);
+    EXPECT_EQ(editor.Sheet(), table) << exforRules;
+    EXPECT_TRUE(corrector_.Requests().empty());
+    EXPECT_TRUE(prompter_.Messages().empty());
+  }
+}
+
+TEST_F(OfficeImportTest, AWorkbookWithTitleRowsFillsTheTitlesOfANewTable) {
+  FakeOfficeFiles::Workbook workbook;
+  workbook.sheetNames = {"Sheet 1"};
+  workbook.sheets["Sheet 1"] = {{"EN", "DATA"}, {"MEV", "MB"}, {"1.", "2.5"}, {"3.", "4.5"}};
+  office_.workbooks[workbook_] = workbook;
+  TableEditor editor;
+  ImportTable(editor, Excel("Sheet 1"), office_, corrector_, prompter_);
+  EXPECT_EQ(editor.Sheet(), Sheet({{"EN", "DATA"}, {"MEV", "MB"}, {"1.", "2.5"}, {"3.", "4.5"}}));
+  // Headings alone: the units stay empty, the values start at row 3.
+  workbook.sheets["Sheet 1"] = {{"EN", "DATA"}, {"1.", "2.5"}};
+  office_.workbooks[workbook_] = workbook;
+  TableEditor headingsOnly;
+  ImportTable(headingsOnly, Excel("Sheet 1"), office_, corrector_, prompter_);
+  EXPECT_EQ(headingsOnly.Sheet(), Sheet({{"EN", "DATA"}, {"", ""}, {"1.", "2.5"}}));
+}
+
+// A document table's heading row asks nothing; below an existing table's titles it is no title row.
+TEST_F(OfficeImportTest, ADocumentTablesHeadingRowIsNoValueToCorrect) {
+  ImportOptions options = Word(WordImportMode::Table);
+  TableEditor editor;
+  ImportTable(editor, options, office_, corrector_, prompter_);
+  EXPECT_TRUE(corrector_.Requests().empty());
+  EXPECT_EQ(editor.Sheet(), Sheet({{"EN", "DATA"}, {"", ""}, {"1.0", "2.0"}}));
+  TableEditor existing(Sheet({{"EN", "DATA"}, {"MEV", "B"}}));
+  options.destination.addToEnd = true;
+  ImportTable(existing, options, office_, corrector_, prompter_);
+  EXPECT_EQ(corrector_.Requests().size(), 2u);  // "EN" and "DATA" as values: no numbers
+}
+
+struct TitleRowCase {
+  const char* name;
+  std::vector<std::string> first;
+  std::vector<std::string> second;
+  int titles;
+};
+
+class TitleRowCountTest : public ::testing::TestWithParam<TitleRowCase> {};
+
+TEST_P(TitleRowCountTest, CountsTheTitleRows) {
+  EXPECT_EQ(TitleRowCount(GetParam().first, GetParam().second), GetParam().titles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TitleRowCountTest,
+    ::testing::Values(TitleRowCase{"HeadingsAndUnits", {"EN", "DATA"}, {"MEV", "MB"}, 2},
+                      TitleRowCase{"HeadingsThenValues", {"EN", "DATA"}, {"1.", "2."}, 1},
+                      TitleRowCase{"ValuesOnly", {"1.", "2."}, {"3.", "4."}, 0},
+                      TitleRowCase{"ExforNotationIsAValue", {".4746+00"}, {"MEV"}, 0},
+                      TitleRowCase{"AnEmptyCellAmongTitles", {"EN", "", "DATA"}, {"MEV", "", "B"}, 2},
+                      TitleRowCase{"EmptyRowIsNoTitle", {"", ""}, {"MEV"}, 0},
+                      TitleRowCase{"ATextBesideANumberIsNoTitle", {"EN", "1."}, {"MEV"}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Paste ----
 
 TEST(PasteTest, CarriageReturnAloneGivesTheSameCellsAsCarriageReturnLineFeed) {
@@ -460,11 +536,33 @@ TEST(PasteTest, CommaSeparatedLineFillsColumnsOneTwoAndFour) {
   EXPECT_EQ(editor.Sheet().Cell(1, 1), "");
 }
 
-TEST(PasteTest, CutsAtLineEndsGoingOnOneCharacterAfterTheFirst) {
-  EXPECT_EQ(CutAtLineEnds("a\r\nb\r\n", LineEnd::CRLF), (std::vector<std::string>{"a", "\nb", "\n"}));
-  EXPECT_EQ(CutAtLineEnds("a\r\nb", LineEnd::CR), (std::vector<std::string>{"a", "\nb"}));
-  EXPECT_EQ(CutAtLineEnds("a\r\nb", LineEnd::LF), (std::vector<std::string>{"a\r", "b"}));
-  EXPECT_EQ(CutAtLineEnds("", LineEnd::LF), (std::vector<std::string>{""}));
+struct CutCase {
+  const char* name;
+  const char* text;
+  std::vector<std::string> pieces;
+};
+
+class CutAtLineEndsTest : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutAtLineEndsTest, EveryLineEndEndsAPiece) { EXPECT_EQ(CutAtLineEnds(GetParam().text), GetParam().pieces); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CutAtLineEndsTest,
+    ::testing::Values(CutCase{"CrLf", "a\r\nb\r\n", {"a", "b", ""}}, CutCase{"LfAlone", "a\nb\nc", {"a", "b", "c"}},
+                      CutCase{"CrAlone", "a\rb", {"a", "b"}}, CutCase{"Mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+                      CutCase{"EmptyLineBetween", "a\n\nb", {"a", "", "b"}},
+                      CutCase{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}}, CutCase{"Empty", "", {""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What a Linux program puts on the clipboard: LF alone. With the default "<LF><CR>" every line is
+// a row of its own, and no correction dialog opens.
+TEST(PasteTest, LineFeedAloneWithTheDefaultLineEndGivesOneRowALine) {
+  TableEditor editor(Sheet({{"EN", "DATA"}, {"MEV", "B"}}));
+  ScriptedCorrector corrector;
+  ScriptedPrompter prompter;
+  PasteTable(editor, "31.2 52.0\n33.4 51.0\n", {{}, " ", LineEnd::CRLF}, corrector, prompter);
+  EXPECT_EQ(Rows(editor.Sheet()), (std::vector<std::vector<std::string>>{{"31.2", "52.0"}, {"33.4", "51.0"}}));
+  EXPECT_TRUE(corrector.Requests().empty());
 }
 
 TEST(PasteTest, EmptyPieceLeavesItsRowAndTheStartRowFollowsTheLastPiece) {

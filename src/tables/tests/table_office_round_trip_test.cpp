@@ -1,6 +1,7 @@
 // Real tables of the entries exported by the data table editor as a workbook and as a
 // document table with the computer's readers and writers (SystemOfficeFiles), and imported back
-// below their own headings and units: the sheet comes back cell for cell. Document cells pass the
+// below their own headings and units, and into a new table with the import's defaults: the sheet
+// comes back cell for cell. Document cells pass the
 // value check on the way in; the values it questions are counted (the correction is cancelled,
 // which keeps them) and printed with the other figures.
 #include <gtest/gtest.h>
@@ -61,6 +62,7 @@ TEST_P(OfficeTripTest, RealTablesComeBackCellForCell) {
   int same = 0;
   int cells = 0;
   int questioned = 0;
+  int sameWithDefaults = 0;
   for (const TDataSheet& sheet : sheets) {
     ExportOptions out;
     out.format = trip.format;
@@ -90,11 +92,31 @@ TEST_P(OfficeTripTest, RealTablesComeBackCellForCell) {
       ADD_FAILURE() << "a table of " << sheet.ColumnCount() << " columns and " << sheet.DataRowCount()
                     << " rows came back otherwise, first heading " << sheet.Cell(1, 1);
     }
+
+    // Into a new table with the import's defaults: the headings and units come back in their rows.
+    ImportOptions defaults;
+    defaults.format = trip.format;
+    defaults.fileName = out.fileName;
+    defaults.sheetName = "Data";
+    defaults.wordMode = WordImportMode::Table;
+    TableEditor fresh;
+    ScriptedCorrector freshCorrector;
+    ScriptedPrompter freshAnswers;
+    ASSERT_TRUE(ImportTable(fresh, defaults, SystemOfficeFiles(), freshCorrector, freshAnswers).changed);
+    if (fresh.Sheet() == sheet) {
+      ++sameWithDefaults;
+    } else {
+      ADD_FAILURE() << "a table of " << sheet.ColumnCount() << " columns and " << sheet.DataRowCount()
+                    << " rows came back otherwise into a new table, first heading " << sheet.Cell(1, 1)
+                    << " (came back as " << fresh.Sheet().Cell(1, 1) << ")";
+    }
   }
   std::filesystem::remove_all(dir);
   std::cout << "[ figures  ] " << trip.name << ": " << same << " of " << sheets.size() << " tables (" << cells
-            << " values) came back; the import check questioned " << questioned << " values\n";
+            << " values) came back; the import check questioned " << questioned << " values; " << sameWithDefaults
+            << " came back whole into a new table with the import's defaults\n";
   EXPECT_EQ(same, static_cast<int>(sheets.size()));
+  EXPECT_EQ(sameWithDefaults, static_cast<int>(sheets.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, OfficeTripTest,

@@ -90,7 +90,30 @@ TEST(RunCheckTest, LastCellLeftUncorrectedGivesNoClosingMessage) {
   ScriptedCorrector corrector;
   ScriptedPrompter prompter;
   RunCheck(editor, editor.Rules, corrector, prompter);
-  EXPECT_TRUE(prompter.Messages().empty());
+  // Cancel on a text that is no number asks, as Cancel on a value outside the rule does.
+  EXPECT_EQ(Texts(prompter), std::vector<std::string>{"Stop checking?"});
+}
+
+// EXFOR's own notation is a number for the check: no dialog for 1.4-1, .4746+00, 3.66 +00.
+TEST(RunCheckTest, ExforNotationOpensNoDialog) {
+  TableEditor editor(Sheet({{"EN", "DATA"}, {"MEV", "B"}, {".4746+00", "1.4-1"}, {"3.66   +00", ".5697+01"}}));
+  SetUpRules(editor);
+  ScriptedCorrector corrector;
+  ScriptedPrompter prompter;
+  RunCheck(editor, editor.Rules, corrector, prompter);
+  EXPECT_TRUE(corrector.Requests().empty());
+  EXPECT_EQ(Texts(prompter), std::vector<std::string>{"Checking is finished"});
+}
+
+// Cancel on a text that is no number, then Yes to "Stop checking?": the check ends there.
+TEST(RunCheckTest, StopAfterATextThatIsNoNumber) {
+  TableEditor editor(Sheet({{"DATA"}, {"B"}, {"x"}, {"y"}, {"z"}}));
+  SetUpRules(editor);
+  ScriptedCorrector corrector;
+  ScriptedPrompter prompter({DialogResult::Yes});
+  RunCheck(editor, editor.Rules, corrector, prompter);
+  EXPECT_EQ(corrector.Requests().size(), 1u);
+  EXPECT_EQ(Texts(prompter), std::vector<std::string>{"Stop checking?"});
 }
 
 TEST(RunCheckTest, RulesAreSetUpOnceUntilAColumnIsAdded) {
@@ -147,7 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"ZeroError", "DATA-ERR", "0.0", {std::string("0.1")}, {}, "0.1", false, {2}},
         InputCase{"WideAngle", "ANG", "200", {std::nullopt}, {DialogResult::Yes}, "200.", true, {3}},
         InputCase{"NegativeLevel", "E-LVL", "-1", {std::string("0")}, {}, "0.", false, {-1}},
-        InputCase{"ExponentGetsPointAtTheEnd", "DATA", "1E5", {}, {}, "1E5.", false, {}}),
+        InputCase{"ExponentGetsPointAtTheEnd", "DATA", "1E5", {}, {}, "1E5.", false, {}},
+        InputCase{"ExponentBySignAlone", "EN", "1.4-1", {}, {}, "1.4-1", false, {}},
+        InputCase{"ShortExponentWithoutLeadingDigit", "EN", ".4746+00", {}, {}, ".4746+00", false, {}},
+        InputCase{"ExponentAfterBlanks", "DATA", "1.40    E-01", {}, {}, "1.40 E-01", false, {}},
+        InputCase{"NegativeEnergyInExforNotation", "EN", "-1.4-1", {std::string("1.4-1")}, {}, "1.4-1", false, {1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

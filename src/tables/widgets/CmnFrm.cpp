@@ -17,6 +17,7 @@
 #include "core/widgets/DialogPrompter.h"
 #include "core/widgets/FrameButton.h"
 #include "core/widgets/QtText.h"
+#include "tables/widgets/CrctDlg.h"
 #include "tables/widgets/ExfHdFrm.h"
 
 namespace quillet {
@@ -25,6 +26,8 @@ namespace {
 
 // The width of one grid column: an 11-character field and a little room.
 constexpr int kColumnWidth = 96;
+// The grid's row of values (rows 0 and 1 hold headings and units).
+constexpr int kValueRow = 2;
 
 }  // namespace
 
@@ -58,7 +61,9 @@ TComnFrm::TComnFrm(TDtMd& module, QWidget* parent) : QWidget(parent) {
   CmnGrd = new QTableWidget(3, 1);
   CmnGrd->setObjectName(QStringLiteral("CmnGrd"));
   CmnGrd->setVerticalHeaderLabels({QStringLiteral("Heading"), QStringLiteral("Units"), QStringLiteral("Value")});
-  CmnGrd->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Only the value cells are edited in place (headings and units come from the dictionaries).
+  CmnGrd->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
   CmnGrd->setSelectionMode(QAbstractItemView::SingleSelection);
   CmnGrd->setSelectionBehavior(QAbstractItemView::SelectColumns);
   CmnGrd->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
@@ -106,6 +111,7 @@ TComnFrm::TComnFrm(TDtMd& module, QWidget* parent) : QWidget(parent) {
   connect(DelBtn, &QPushButton::clicked, this, &TComnFrm::DelClick);
   connect(LeftBtn, &QPushButton::clicked, this, &TComnFrm::LeftClick);
   connect(RightBtn, &QPushButton::clicked, this, &TComnFrm::RightClick);
+  connect(CmnGrd, &QTableWidget::itemChanged, this, &TComnFrm::ValueEdited);
   connect(CmnGrd, &QTableWidget::currentCellChanged, this, [this](int, int column) {
     if (column < 0) return;
     grid_.SetCursor(column + 1);
@@ -151,6 +157,17 @@ void TComnFrm::PutColumn(bool insert) {
   ShowGrid();
 }
 
+void TComnFrm::ValueEdited(QTableWidgetItem* item) {
+  if (item == nullptr || item->row() != kValueRow) return;
+  TDialogCorrector corrector(rules_, DialogPrompter(), this);
+  const int column = item->column() + 1;
+  grid_.SetValue(column, FromQt(item->text()), corrector, DialogPrompter());
+  // The cell shows the value taken (with its decimal point), or the old one again.
+  const QSignalBlocker blocker(CmnGrd);
+  if (column <= grid_.ColumnCount())
+    item->setText(ToQt(grid_.Columns()[static_cast<std::size_t>(column - 1)].Value));
+}
+
 void TComnFrm::AddClick() { PutColumn(false); }
 
 void TComnFrm::InsClick() { PutColumn(true); }
@@ -183,6 +200,7 @@ void TComnFrm::ShowGrid() {
     for (int r = 0; r < 3; ++r) {
       auto* item = new QTableWidgetItem(texts[r] != nullptr ? ToQt(*texts[r]) : QString());
       item->setTextAlignment(r == 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+      if (r != kValueRow || column == nullptr) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
       CmnGrd->setItem(r, c, item);
     }
   }

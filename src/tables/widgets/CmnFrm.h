@@ -1,7 +1,9 @@
 // The COMMON editor frame TComnFrm (group "COMMON section"): the heading and units picker THdFrm,
 // "Value :", the group "Actions with Columns" ("Add", "Delete", "Insert", "Move Left", "Move
 // Right") and the grid CmnGrd of three rows (headings, units, values) with one column per COMMON
-// column. The grid is not edited in place: columns are made only through the inputs. "Add" and
+// column. Columns are made through the inputs; a value cell can be edited in place, and the typed
+// value goes through the value checks of the data table (CommonGrid::SetValue, with the correction
+// dialog "Wrong  Value"). "Add" and
 // "Insert" check the room (18 columns at most), then the codes through the picker, and put the
 // value with "." appended when it has none; the buttons follow the rules of CommonGrid.
 //
@@ -23,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace quillet {
 
@@ -58,10 +61,12 @@ class TComnFrm : public QWidget {
   // Adds (or inserts) a column from the three inputs when there is room and the codes are known.
   void PutColumn(bool insert);
   void ShowGrid();
+  void ValueEdited(QTableWidgetItem* item);
   void UpdateButtons();
   Prompter& DialogPrompter();
 
   CommonGrid grid_;
+  ColumnRules rules_{};  // the correction dialog's rules; the kinds of the headings decide
   std::unique_ptr<Prompter> ownPrompter_;
   Prompter* prompter_ = nullptr;
 

@@ -70,6 +70,7 @@ std::optional<std::string> TDialogCorrector::Correct(const CorrectionRequest& re
   TColumnRule rule;
   if (request.column >= 1 && request.column <= kMaxTableColumns)
     rule = rules_[static_cast<std::size_t>(request.column - 1)];
+  if (showCell_) showCell_(request.row, request.column);
   TCrctDlg dialog(request, rule, prompter_, parent_);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.NewValue();

@@ -2,10 +2,15 @@
 // what is wrong (by mode, Part of the value rules); the group "New Value:" shows the cells above,
 // left of, right of and below the bad cell around an edit box that holds the wrong text. OK takes
 // only a text that the mode accepts (otherwise "New value is wrong" and the dialog stays open);
-// Cancel always closes. TDialogCorrector is the Corrector of the editor's checks that shows it.
+// Cancel always closes. TDialogCorrector is the Corrector of the editor's checks that shows it; before
+// it opens the dialog it has the owner bring the bad cell into sight and select it, so that the
+// compiler sees the cell in the sheet too (in a table of 50 000 rows the neighbours alone do not say
+// where it stands).
 #pragma once
 
 #include <QDialog>
+
+#include <functional>
 
 #include "tables/value_checks.h"
 
@@ -34,14 +39,17 @@ class TCrctDlg : public QDialog {
 class TDialogCorrector : public Corrector {
  public:
   // rules: the editor's check rules (mode 5 takes the rule of the request's column).
-  TDialogCorrector(const ColumnRules& rules, Prompter& prompter, QWidget* parent)
-      : rules_(rules), prompter_(prompter), parent_(parent) {}
+  // showCell(row, column) scrolls the sheet to the cell and selects it.
+  TDialogCorrector(const ColumnRules& rules, Prompter& prompter, QWidget* parent,
+                   std::function<void(int row, int column)> showCell = {})
+      : rules_(rules), prompter_(prompter), parent_(parent), showCell_(std::move(showCell)) {}
   std::optional<std::string> Correct(const CorrectionRequest& request) override;
 
  private:
   const ColumnRules& rules_;
   Prompter& prompter_;
   QWidget* parent_;
+  std::function<void(int, int)> showCell_;
 };
 
 }  // namespace quillet

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -211,7 +212,17 @@ TDtDlg::TDtDlg(TDataSheet sheet, DataTableServices services, QWidget* parent)
   editor_.SetCursor(kFirstDataRow, 1);
   Refresh();
   UndoBtn->setEnabled(false);
-  resize(1000, 640);
+  resize(InitialSize());
+}
+
+QSize TDtDlg::InitialSize() const {
+  // Wide enough for every column of the table beside the panel, within the screen's free area.
+  const QSize usual(1000, 640);
+  const int extra = sheetView_->FullWidth() - sheetView_->sizeHint().width();
+  QSize wanted(sizeHint().width() + std::max(extra, 0), sizeHint().height());
+  if (const QScreen* screen = this->screen())
+    wanted = wanted.boundedTo(screen->availableGeometry().size() - (frameSize() - this->size()));
+  return wanted.expandedTo(usual);
 }
 
 // The sheet view shows the model: it goes first.
@@ -323,6 +334,17 @@ TableFileServices TDtDlg::FileServices() {
 
 void TDtDlg::ClipboardChanged() { PasteBtn->setEnabled(!QApplication::clipboard()->text().isEmpty()); }
 
+TDialogCorrector TDtDlg::MakeCorrector() {
+  return TDialogCorrector(editor_.Rules, *services_.prompter, this, [this](int row, int column) {
+    // Import and paste add rows and columns as they go: the view learns of them first.
+    model_->Refresh();
+    sheetView_->Refresh();
+    editor_.SetCursor(row, column);
+    sheetView_->SetCurrent(editor_.CursorRow(), editor_.CursorColumn());
+    CursorMoved(editor_.CursorRow(), editor_.CursorColumn());
+  });
+}
+
 void TDtDlg::TellDropped(int dropped) {
   if (dropped > 0) services_.prompter->InformDialog(DroppedCellsMessage(dropped));
 }
@@ -331,7 +353,7 @@ void TDtDlg::ImpBtnClick() {
   const TableFileServices files = FileServices();
   TImpDlg dialog(files, editor_.Sheet().Empty(), this);
   if (dialog.exec() != QDialog::Accepted) return;
-  TDialogCorrector corrector(editor_.Rules, *services_.prompter, this);
+  TDialogCorrector corrector = MakeCorrector();
   const ImportResult result = ImportTable(editor_, dialog.Options(), *files.office, corrector, *services_.prompter);
   Refresh();
   TellDropped(result.droppedCells);
@@ -342,7 +364,7 @@ void TDtDlg::PasteBtnClick() {
   TPasteDlg dialog(editor_.Sheet().Empty(), ProposedPasteRow(editor_), this);
   if (dialog.exec() != QDialog::Accepted) return;
   const QString text = QApplication::clipboard()->text();
-  TDialogCorrector corrector(editor_.Rules, *services_.prompter, this);
+  TDialogCorrector corrector = MakeCorrector();
   const int dropped = PasteTable(editor_, FromQt(text), dialog.Options(), corrector, *services_.prompter);
   Refresh();
   TellDropped(dropped);
@@ -390,7 +412,7 @@ void TDtDlg::CheckBtnClick() {
   if (options.exec() != QDialog::Accepted) return;
   editor_.Rules = options.Rules();
   editor_.RulesSetUp = true;
-  TDialogCorrector corrector(editor_.Rules, *services_.prompter, this);
+  TDialogCorrector corrector = MakeCorrector();
   RunCheck(editor_, editor_.Rules, corrector, *services_.prompter);
   Refresh();
 }
@@ -467,10 +489,13 @@ void TDtDlg::SetPrecBtnClick() {
   const int c = editor_.CursorColumn();
   TPrecision& global = services_.settings->GlobalPrecision;
   if (!PrepareColumnPrecision(editor_.Sheet(), c, global, *services_.prompter)) return;
+  const TPrecision analysed = global;
   TPreszDlg dialog(ToQt(ColumnPrecisionCaption(editor_.Sheet(), c)), global, this);
   if (dialog.exec() != QDialog::Accepted) return;
+  // OK on an unchanged dialog changes nothing.
+  if (global == analysed) return;
   editor_.SetModified();
-  if (const std::optional<PrecisionFailure> failure = ApplyColumnPrecision(editor_.Sheet(), c, global)) {
+  if (const std::optional<PrecisionFailure> failure = ApplyChosenColumnPrecision(editor_.Sheet(), c, analysed, global)) {
     editor_.SetCursor(failure->row, failure->column);
     services_.prompter->ErrorDialog(failure->message);
   }
@@ -480,13 +505,15 @@ void TDtDlg::SetPrecBtnClick() {
 void TDtDlg::TblPrecBtnClick() {
   if (editor_.Sheet().DataRowCount() == 0) return;
   TablePrecisions table = AnalyseTable(editor_.Sheet(), services_.settings->GlobalPrecision);
+  const TablePrecisions analysed = table;
   std::vector<std::string> headings;
   for (int c = 1; c <= editor_.Sheet().ColumnCount(); ++c) headings.push_back(editor_.Sheet().Cell(kHeadingRow, c));
   TTblPreszDlg dialog(headings, table, services_.settings->DefaultTablePrecision, *services_.prompter,
                       services_.savePrecisions, this);
   if (dialog.exec() != QDialog::Accepted) return;
+  if (table == analysed) return;  // OK on an unchanged dialog changes nothing
   editor_.SetModified();
-  if (const std::optional<PrecisionFailure> failure = ApplyTablePrecision(editor_.Sheet(), table)) {
+  if (const std::optional<PrecisionFailure> failure = ApplyChosenTablePrecision(editor_.Sheet(), analysed, table)) {
     editor_.SetCursor(failure->row, failure->column);
     services_.prompter->ErrorDialog(failure->message);
   }
@@ -539,7 +566,9 @@ void TDtDlg::UndoBtnClick() {
 }
 
 void TDtDlg::OKBtnClick() {
-  if (CanAcceptTable(editor_, *services_.prompter)) accept();
+  const bool accepted = CanAcceptTable(editor_, *services_.prompter);
+  Refresh();  // the values rounded into their fields, or the cell that was refused
+  if (accepted) accept();
 }
 
 void TDtDlg::CopySelClick() {

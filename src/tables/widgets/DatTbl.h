@@ -32,6 +32,7 @@
 #include "tables/column_title.h"
 #include "tables/data_targets.h"
 #include "tables/table_editor.h"
+#include "tables/widgets/CrctDlg.h"
 #include "tables/widgets/TableFiles.h"
 
 class QComboBox;
@@ -118,6 +119,10 @@ class TDtDlg : public QDialog {
   TableFileServices FileServices();
   // Tells how many values right of column 18 an import or paste left out.
   void TellDropped(int dropped);
+  // The size the window opens at: all columns of the table in sight, up to the screen's free area.
+  QSize InitialSize() const;
+  // The correction dialog of the checks, which shows the bad cell in the sheet while it is open.
+  TDialogCorrector MakeCorrector();
   void ClipboardChanged();
   void ClearBtnClick();
   void SortBtnClick();

@@ -170,6 +170,9 @@ TImpDlg::TImpDlg(const TableFileServices& services, bool sheetEmpty, QWidget* pa
     });
   for (QRadioButton* button : {WrdTxtRdBtn, WrdTblRdBtn}) connect(button, &QRadioButton::toggled, this, &TImpDlg::Update);
   for (QCheckBox* box : {ColEndChkBx, RowEndChkBx}) connect(box, &QCheckBox::toggled, this, &TImpDlg::Update);
+  // The whole table by default: a file written by "Export Data Table" comes back whole.
+  ColEndChkBx->setChecked(true);
+  RowEndChkBx->setChecked(true);
   Update();
 }
 

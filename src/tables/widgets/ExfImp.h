@@ -7,7 +7,8 @@
 // "Browse" asks in the remembered import folder and remembers the chosen file's folder; a chosen
 // workbook fills "EXCEL Sheet:" with its sheets. "Preview" shows a text file in a preview window
 // and opens a document or workbook with the desktop's application (or, without one, shows the
-// text it holds). Changing the format clears the file name; OK is enabled once a file is chosen
+// text it holds). "To the End of Line" and "To the End of File" start checked, so that the whole
+// table is read unless the user narrows it. Changing the format clears the file name; OK is enabled once a file is chosen
 // and stays in the dialog while a number box holds no integer. The owner reads Options() after OK
 // and runs the import itself.
 #pragma once

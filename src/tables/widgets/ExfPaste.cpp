@@ -7,11 +7,27 @@
 #include <QVBoxLayout>
 
 #include "help/help_topics.h"
+#include "tables/cell_input.h"
 #include "tables/widgets/DialogButtons.h"
 #include "tables/widgets/ImpGrps.h"
 #include "tables/widgets/PrvDlg.h"
 
 namespace quillet {
+
+namespace {
+
+// The separator and line end of the last paste of this run: the next paste dialog starts with them.
+struct PasteChoice {
+  std::string separator = std::string(kSpaceSeparator);
+  LineEnd lineEnd = LineEnd::CRLF;
+};
+
+PasteChoice& LastPasteChoice() {
+  static PasteChoice choice;
+  return choice;
+}
+
+}  // namespace
 
 TPasteDlg::TPasteDlg(bool sheetEmpty, int startRow, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("PasteDlg"));
@@ -25,6 +41,8 @@ TPasteDlg::TPasteDlg(bool sheetEmpty, int startRow, QWidget* parent) : QDialog(p
   groups->addWidget(SepGrp, 0, Qt::AlignTop);
   LnEndGrp = new TLnEndGrp;
   groups->addWidget(LnEndGrp, 0, Qt::AlignTop);
+  SepGrp->SetSeparator(LastPasteChoice().separator);
+  LnEndGrp->SetValue(LastPasteChoice().lineEnd);
   layout->addLayout(groups);
   auto* preview = new QPushButton(QStringLiteral("Preview"));
   preview->setObjectName(QStringLiteral("PrvBtn"));
@@ -50,6 +68,7 @@ void TPasteDlg::OKBtnClick() {
   options_.destination = *destination;
   options_.separator = SepGrp->Separator();
   options_.lineEnd = LnEndGrp->Value();
+  LastPasteChoice() = {options_.separator, options_.lineEnd};
   accept();
 }
 

@@ -3,7 +3,8 @@
 // the editor's paste start row; "Add to End of Table"), "Separator" with "Separator String", and
 // "Line End". "Preview" shows the clipboard text in "Preview of ClipBoard Context"; "Help" opens
 // topic "Paste". OK stays in the dialog while a number box holds no integer; the owner reads
-// Options() after OK and pastes.
+// Options() after OK and pastes. The dialog opens with the separator and line end of the last paste
+// of the run.
 #pragma once
 
 #include <QDialog>

@@ -114,6 +114,21 @@ std::string TSepGrp::Separator() const {
   return std::string(kSpaceSeparator);
 }
 
+void TSepGrp::SetSeparator(const std::string& separator) {
+  if (separator == kTabSeparator) {
+    TabRdBtn->setChecked(true);
+  } else if (separator == kCommaSeparator) {
+    ComaRdBtn->setChecked(true);
+  } else if (separator == kSemicolonSeparator) {
+    SemiRdBtn->setChecked(true);
+  } else if (separator == kSpaceSeparator || separator.empty()) {
+    SpcRdBtn->setChecked(true);
+  } else {
+    SepStrEdt->setText(ToQt(separator));
+    AnthRdBtn->setChecked(true);
+  }
+}
+
 TLnEndGrp::TLnEndGrp() : QGroupBox(QStringLiteral("Line End")) {
   setObjectName(QStringLiteral("LnEndGrpBx"));
   auto* layout = new QVBoxLayout(this);
@@ -127,6 +142,10 @@ LineEnd TLnEndGrp::Value() const {
   if (CrRdBtn->isChecked()) return LineEnd::CR;
   if (LfRdBtn->isChecked()) return LineEnd::LF;
   return LineEnd::CRLF;
+}
+
+void TLnEndGrp::SetValue(LineEnd lineEnd) {
+  (lineEnd == LineEnd::CR ? CrRdBtn : lineEnd == LineEnd::LF ? LfRdBtn : CrLfRdBtn)->setChecked(true);
 }
 
 TDstGrp::TDstGrp(const QString& addToEnd) : QGroupBox(QStringLiteral("Destination")) {

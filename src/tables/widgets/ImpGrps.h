@@ -49,6 +49,8 @@ class TSepGrp : public QGroupBox {
   TSepGrp();
   // The separator chosen: a blank, a tab, ",", ";" or the text of "Separator String".
   std::string Separator() const;
+  // Checks the button of the separator (a text that none of the four is goes to "Another String").
+  void SetSeparator(const std::string& separator);
 
  private:
   QRadioButton* SpcRdBtn = nullptr;
@@ -66,6 +68,7 @@ class TLnEndGrp : public QGroupBox {
  public:
   TLnEndGrp();
   LineEnd Value() const;
+  void SetValue(LineEnd lineEnd);
 
  private:
   QRadioButton* CrRdBtn = nullptr;

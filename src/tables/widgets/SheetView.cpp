@@ -119,6 +119,13 @@ TSheetView::TSheetView(DataSheetModel& model, QWidget* parent)
   Refresh();
 }
 
+int TSheetView::FullWidth() const {
+  int width = kRowNumberWidth + 2 * values_->frameWidth() +
+              values_->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < model_.columnCount(); ++column) width += values_->columnWidth(column);
+  return width + (layout() != nullptr ? layout()->contentsMargins().left() + layout()->contentsMargins().right() : 0);
+}
+
 void TSheetView::Refresh() {
   for (int row = 0; row < std::min(kTitleRows, model_.rowCount()); ++row) values_->setRowHidden(row, true);
   for (int column = 0; column < model_.columnCount(); ++column)

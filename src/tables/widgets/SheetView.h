@@ -47,6 +47,10 @@ class TSheetView : public QWidget {
   // The selected block (sheet numbers); the current cell when nothing is selected.
   void Selection(int& top, int& left, int& bottom, int& right) const;
 
+  // The width that shows every column: row numbers, all columns, the frame and the vertical
+  // scroll bar.
+  int FullWidth() const;
+
   QTableView* TitleGrid() const { return titles_; }
   QTableView* DataGrid() const { return values_; }
 

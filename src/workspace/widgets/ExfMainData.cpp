@@ -77,6 +77,10 @@ void TMainFrm::EditDataTable(int subentry) {
   TPageEditor* editor = ActiveEditor();
   if (editor == nullptr || subentry < 0 || subentry >= static_cast<int>(Structure().size())) return;
   const TSubent subent = Structure()[static_cast<std::size_t>(subentry)];
+  if (DataSectionTooWide(subent)) {
+    prompter_->ErrorDialog(kDataTooWide);
+    return;
+  }
   TDataSheet loaded;
   if (!IsEmptyDataSection(*editor, subent)) LoadDataTable(*editor, subent, loaded);
   TDtDlg dialog(loaded, DataServices(), this);

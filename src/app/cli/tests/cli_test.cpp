@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "core/memory_lines.h"
 
@@ -433,6 +435,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliTableFailureTest,
                                            TableFailureCase{"missing_number", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A DATA section that declares 19 columns is refused with a message, as a COMMON one is.
+TEST(CliTableTest, MoreThanEighteenColumnsAreRefused) {
+  std::string text = "ENTRY            12345   20260101\nSUBENT        12345002   20260101\nBIB\nENDBIB\nNOCOMMON\n"
+                     "DATA                19          1\n";
+  for (int record = 0; record < 4; ++record) text += std::string(record < 3 ? 66 : 11, 'X') + "\n";
+  text += "ENDDATA\nENDSUBENT\nENDENTRY\n";
+  const fs::path file = WriteTemp("quillet_cli_table_wide.exf", text);
+  const CliRun run = RunCli("table " + Quote(file.string()) + " 002");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("The DATA section has more than 18 columns and cannot be edited"), std::string::npos)
+      << run.err;
+}
+
+// "Sort" of the main window reads EXFOR's notation: corpus 10069 subentry 002 reversed comes back in
+// the order of the file.
+TEST(CliSortTest, ExforNotationIsSortedByValue) {
+  const std::string original = ReadAll(Exfor() / "corpus" / "10069.txt");
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < original.size();) {
+    const std::size_t end = original.find('\n', start);
+    lines.push_back(original.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start));
+    start = end == std::string::npos ? original.size() : end + 1;
+  }
+  // The first ten rows of subentry 002 (one record a row) in reverse.
+  const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.rfind("   .4726+00", 0) == 0;
+  });
+  ASSERT_NE(first, lines.end());
+  std::vector<std::string> rows(first, first + 10);
+  std::vector<std::string> reversed(rows.rbegin(), rows.rend());
+  // Each line keeps its identification columns: reverse only columns 1-66.
+  std::vector<std::string> mixed = rows;
+  for (std::size_t i = 0; i < rows.size(); ++i) mixed[i] = reversed[i].substr(0, 66) + rows[i].substr(66);
+  std::copy(mixed.begin(), mixed.end(), first);
+  std::string text;
+  for (const std::string& line : lines) text += line;
+  const fs::path file = WriteTemp("quillet_cli_sort_10069.exf", text);
+  const CliRun run = RunCli("sort " + Quote(file.string()) + " 002 --keys EN");
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    const std::size_t before = run.out.find(rows[i - 1].substr(0, 66));
+    const std::size_t after = run.out.find(rows[i].substr(0, 66));
+    ASSERT_NE(before, std::string::npos);
+    ASSERT_NE(after, std::string::npos);
+    EXPECT_LT(before, after) << rows[i];
+  }
+}
+
 TEST(CliRewriteTablesTest, WritesTheTablesBackAndEverythingElseAsItWas) {
   const fs::path file = WriteTemp("quillet_cli_rewrite.exf", kSmallTable);
   const CliRun run = RunCli("rewrite-tables " + Quote(file.string()));
@@ -710,14 +761,17 @@ TEST(CliCheckTest, ErrorsArePrintedAtTheirLineWithStatusOne) {
 
 TEST(CliCheckTest, WarningsAloneKeepStatusZero) {
   std::string text = ReadAll(Exfor() / "entries" / "10115.txt");
-  // A value with its exponent after a blank: the old notation, a warning.
+  // A record identification with the wrong sequence number: a warning.
   const std::size_t value = text.find(" 2.30       0.19");
   ASSERT_NE(value, std::string::npos);
-  text.replace(value, 16, " 2.30 +0    0.19");
+  const std::size_t sequence = text.find("1011500200017", value);
+  ASSERT_NE(sequence, std::string::npos);
+  text.replace(sequence, 13, "1011500200099");
   const fs::path file = WriteTemp("warned.exf", text);
   const CliRun run = RunCli("check " + Quote(file.string()) + " --db " + Quote(Store()));
   EXPECT_EQ(run.status, 0) << run.out << run.err;
-  EXPECT_NE(run.out.find(": warning: \"2.30 +0\" writes its exponent after a blank."), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(": warning: "), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find(": error: "), std::string::npos) << run.out;
 }
 
 // How often a text stands in the output.

@@ -19,6 +19,7 @@
 #include "editors/widgets/InpRgmDlg.h"
 #include "editors/widgets/PnlFrm.h"
 #include "tables/widgets/CmnFrm.h"
+#include "tables/widgets/CrctDlg.h"
 #include "tables/widgets/ExfCmnDlg.h"
 #include "testing/widgets/widget_driving.h"
 
@@ -120,7 +121,7 @@ class CommonEditorTest : public QObject {
     // An empty grid shows one empty column; its cells cannot be edited.
     QCOMPARE(Grid()->rowCount(), 3);
     QCOMPARE(GridColumns(Grid()), QStringList{QStringLiteral("//")});
-    QCOMPARE(Grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    for (int r = 0; r < 3; ++r) QVERIFY(!(Grid()->item(r, 0)->flags() & Qt::ItemIsEditable));
     QVERIFY(Child<QRadioButton>(dialog_.get(), "CrSbBtn")->isChecked());
     QVERIFY(!Child<QRadioButton>(dialog_.get(), "CrBtn")->isEnabled());
   }
@@ -182,6 +183,54 @@ class CommonEditorTest : public QObject {
     QCOMPARE(Grid()->currentColumn(), 1);
     QVERIFY(Texts(*prompter_).empty());
     QCOMPARE(dialog_->Columns(), (std::vector<TCmnRec>{{"ANG", "ADEG", "0.5"}, {"EN", "MEV", "5."}}));
+  }
+
+  // A value is corrected in its cell, through the value checks of the data table; headings and units
+  // stay the dictionary's.
+  void valueEditedInPlace() {
+    PutColumn(QStringLiteral("EN"), QStringLiteral("MEV"), QStringLiteral("5"));
+    QVERIFY(!(Grid()->item(0, 0)->flags() & Qt::ItemIsEditable));
+    QVERIFY(!(Grid()->item(1, 0)->flags() & Qt::ItemIsEditable));
+    QVERIFY(Grid()->item(2, 0)->flags() & Qt::ItemIsEditable);
+    auto typeValue = [this](const QString& text) {
+      ClickCell(Grid(), 2, 0);
+      QTest::keyClick(Grid(), Qt::Key_F2);
+      QApplication::processEvents();
+      QLineEdit* editor = nullptr;
+      for (QLineEdit* edit : Grid()->viewport()->findChildren<QLineEdit*>())
+        if (edit->isVisible()) editor = edit;
+      if (editor == nullptr) QFAIL("no cell editor");
+      editor->selectAll();
+      QTest::keyClicks(editor, text);
+      QTest::keyClick(editor, Qt::Key_Return);
+      QApplication::processEvents();
+    };
+    typeValue(QStringLiteral("14.2"));
+    QCOMPARE(GridColumns(Grid()), QStringList{QStringLiteral("EN/MEV/14.2")});
+    // EXFOR's own notation is a number; the decimal point is added as for an import.
+    typeValue(QStringLiteral("1.4+1"));
+    QCOMPARE(GridColumns(Grid()), QStringList{QStringLiteral("EN/MEV/1.4+1")});
+    // An energy of zero opens "Wrong  Value" with the units above the cell.
+    bool corrected = false;
+    WhenModal([&corrected](TCrctDlg& correction) {
+      QCOMPARE(Child<QLabel>(correction, "MsgLbl")->text(),
+               QStringLiteral("ATTENTION! Correct wrong value (ENERGY cannot be low or equal ZERO):"));
+      QCOMPARE(Child<QLabel>(correction, "AboveLbl")->text(), QStringLiteral("MEV"));
+      Type(Child<QLineEdit>(correction, "ValEdt"), QStringLiteral("2"));
+      Click(correction, "OKBtn");
+      corrected = true;
+    });
+    typeValue(QStringLiteral("0"));
+    QVERIFY(corrected);
+    QCOMPARE(GridColumns(Grid()), QStringList{QStringLiteral("EN/MEV/2.")});
+    // A text left wrong (Cancel, then "Stop input data?" No) is not taken.
+    prompter_->Answer(DialogResult::No);
+    WhenModal([](TCrctDlg& correction) { Click(correction, "CancelBtn"); });
+    typeValue(QStringLiteral("abc"));
+    QCOMPARE(GridColumns(Grid()), QStringList{QStringLiteral("EN/MEV/2.")});
+    // A longer number is rounded into its 11 characters.
+    typeValue(QStringLiteral("1.23456789E+04"));
+    QCOMPARE(GridColumns(Grid()), QStringList{QStringLiteral("EN/MEV/1.234568E+4")});
   }
 
   void invalidCodesAddNothing() {

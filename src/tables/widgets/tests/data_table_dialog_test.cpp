@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -241,6 +242,19 @@ class DataTableDialogTest : public QObject {
     QVERIFY(Said("There is no way to move right."));
   }
 
+  // OK on an unchanged "Data Precision" changes no cell, even a value below the lower limit of the
+  // settings.
+  void columnPrecisionUnchangedChangesNothing() {
+    TDataSheet sheet = loaded_;
+    sheet.SetCell(4, 3, "0.0002");
+    auto dialog = Open(sheet);
+    Select(*dialog, 3, 3);
+    OnNextDialog([](TPreszDlg& precision) { Click(precision, "OKBtn"); });
+    Click(*dialog, "SetPrecBtn");
+    QCOMPARE(dialog->Sheet(), sheet);
+    QVERIFY(!dialog->Editor().Modified());
+  }
+
   void columnPrecisionRewritesTheColumn() {
     auto dialog = Open(loaded_);
     Select(*dialog, 3, 3);
@@ -319,6 +333,75 @@ class DataTableDialogTest : public QObject {
     QVERIFY(!dialog->isVisible());
     QCOMPARE(prompter_.Messages().back().text, std::string("Close without Data Table Saving?"));
     QCOMPARE(dialog->result(), static_cast<int>(QDialog::Rejected));
+  }
+
+  // A typed value longer than its field: a number is written rounded into it, a text is refused
+  // with a message naming its cell, which becomes the current cell.
+  void longValuesAtAddDataTable() {
+    auto dialog = Open(loaded_);
+    TypeIntoCell(*dialog, 5, 2, QStringLiteral("-12345.678"));
+    TypeIntoCell(*dialog, 6, 2, QStringLiteral("-1.234568E+04"));
+    TypeIntoCell(*dialog, 7, 3, QStringLiteral("see the text"));
+    Select(*dialog, 3, 1);
+    Click(*dialog, "OKBtn");
+    QVERIFY(dialog->isVisible());
+    QVERIFY(Said("Value see the text in row 7, column 3 does not fit into 11 characters"));
+    QCOMPARE(StatusText(*dialog), QStringLiteral("Selected Column: 3 / Selected Row: 7"));
+    QCOMPARE(Child<QTableView>(*dialog, "DataGrd")->currentIndex().row(), 6);
+    TypeIntoCell(*dialog, 7, 3, QStringLiteral("4.5"));
+    Click(*dialog, "OKBtn");
+    QCOMPARE(dialog->result(), static_cast<int>(QDialog::Accepted));
+    QCOMPARE(dialog->Sheet().Cell(5, 2), std::string("-12345.678"));
+    QCOMPARE(dialog->Sheet().Cell(6, 2), std::string("-1.23457E+4"));
+  }
+
+  // "Wrong  Value" brings the cell into sight in a long table and selects it while it is open.
+  void theCorrectedCellIsShownInTheSheet() {
+    TDataSheet sheet = loaded_;
+    const int rows = 5000;
+    for (int row = sheet.RowCount() + 1; row <= rows; ++row)
+      for (int column = 1; column <= 4; ++column) sheet.SetCell(row, column, std::to_string(row) + ".");
+    sheet.SetCell(4800, 1, "0.");  // an energy of zero far down
+    auto dialog = Open(sheet);
+    OnNextDialog([](TTstOptDlg& options) { Click(options, "ChkBtn"); });
+    bool seen = false;
+    WhenModal([&](TCrctDlg& correction) {
+      QTableView* values = Child<QTableView>(*dialog, "DataGrd");
+      QCOMPARE(values->currentIndex().row(), 4800 - 1);
+      QCOMPARE(values->currentIndex().column(), 0);
+      // The cell lies within the visible part of the sheet.
+      const QRect cell = values->visualRect(values->currentIndex());
+      QVERIFY(values->viewport()->rect().intersects(cell));
+      QCOMPARE(StatusText(*dialog), QStringLiteral("Selected Column: 1 / Selected Row: 4800"));
+      Type(Child<QLineEdit>(correction, "ValEdt"), QStringLiteral("4800."));
+      Click(correction, "OKBtn");
+      seen = true;
+    });
+    Click(*dialog, "CheckBtn");
+    QVERIFY(seen);
+    QCOMPARE(dialog->Sheet().Cell(4800, 1), std::string("4800."));
+  }
+
+  // The window opens wide enough to show every column of the table, within the screen.
+  void opensShowingAllColumns() {
+    TDataSheet wide;
+    for (int column = 1; column <= 18; ++column) {
+      wide.SetCell(1, column, "DATA");
+      wide.SetCell(2, column, "B");
+      wide.SetCell(3, column, "1.");
+    }
+    auto dialog = Open(wide);
+    QTableView* values = Child<QTableView>(*dialog, "DataGrd");
+    const QRect screen = dialog->screen()->availableGeometry();
+    if (dialog->width() < screen.width() - 40) {
+      // Every column within the viewport, none cut off at the right.
+      const QRect last = values->visualRect(values->model()->index(2, 17));
+      QVERIFY2(last.right() <= values->viewport()->width(), "the last column is cut off");
+    }
+    QVERIFY(dialog->width() <= std::max(screen.width(), 1000));
+    // A narrow table keeps the usual size.
+    auto narrow = Open(loaded_);
+    QCOMPARE(narrow->width(), 1000);
   }
 
   void acceptedTableWritesBackAndReadsTheSame() {

@@ -236,10 +236,15 @@ class TableImportDialogsTest : public QObject {
     QVERIFY(!Child<QCheckBox>(dialog, "NewTblChkBx")->isChecked());  // the sheet is not empty
     QVERIFY(Shown(dialog, "ExstGrpBx"));
     QCOMPARE(Child<QLineEdit>(dialog, "DstRowEdt")->text(), QStringLiteral("3"));
-    Child<QCheckBox>(dialog, "ColEndChkBx")->click();
+    // The whole source by default; unchecking gives the numbers back.
+    QVERIFY(Child<QCheckBox>(dialog, "ColEndChkBx")->isChecked());
     QVERIFY(!Child<QLineEdit>(dialog, "ColNumEdt")->isEnabled());
-    Child<QCheckBox>(dialog, "RowEndChkBx")->click();
+    QVERIFY(Child<QCheckBox>(dialog, "RowEndChkBx")->isChecked());
     QVERIFY(!Child<QLineEdit>(dialog, "RowNumEdt")->isEnabled());
+    Child<QCheckBox>(dialog, "ColEndChkBx")->click();
+    QVERIFY(Child<QLineEdit>(dialog, "ColNumEdt")->isEnabled());
+    Child<QCheckBox>(dialog, "RowEndChkBx")->click();
+    QVERIFY(Child<QLineEdit>(dialog, "RowNumEdt")->isEnabled());
     Child<QCheckBox>(dialog, "AddEndChkBx")->click();
     QVERIFY(!Child<QLineEdit>(dialog, "DstColEdt")->isEnabled());
     QVERIFY(!Child<QLineEdit>(dialog, "DstRowEdt")->isEnabled());
@@ -305,7 +310,6 @@ class TableImportDialogsTest : public QObject {
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     Type(Child<QLineEdit>(dialog, "RowStrtEdt"), QStringLiteral("2"));
-    Child<QCheckBox>(dialog, "RowEndChkBx")->click();
     Type(Child<QLineEdit>(dialog, "RowNumEdt"), QStringLiteral("x"));  // disabled: not read
     ClickRadio(Child<QRadioButton>(dialog, "ComaRdBtn"));
     Click(dialog, "OKBtn");
@@ -364,7 +368,7 @@ class TableImportDialogsTest : public QObject {
     OnNextDialog([this](TImpDlg& dialog) {
       Click(dialog, "BrwsBtn");
       ClickRadio(Child<QRadioButton>(dialog, "TabRdBtn"));
-      Child<QCheckBox>(dialog, "RowEndChkBx")->click();
+      QVERIFY(Child<QCheckBox>(dialog, "RowEndChkBx")->isChecked());
       QVERIFY(!Child<QCheckBox>(dialog, "NewTblChkBx")->isChecked());
       Click(dialog, "OKBtn");
     });

@@ -434,8 +434,8 @@ class ProcessingCommandsTest : public QObject {
       QCOMPARE(grid->columnCount(), 4);
       QCOMPARE(grid->item(0, 3)->text(), QStringLiteral("FLAG"));
       QCOMPARE(grid->item(1, 3)->text(), QStringLiteral("NO-DIM"));
-      QCOMPARE(grid->item(2, 3)->text(), QStringLiteral("1"));
-      QCOMPARE(grid->item(5, 3)->text(), QStringLiteral("1"));
+      QCOMPARE(grid->item(2, 3)->text(), QStringLiteral("1."));
+      QCOMPARE(grid->item(5, 3)->text(), QStringLiteral("1."));
       QCOMPARE(grid->item(3, 3)->text(), QString());
       QCOMPARE(grid->item(2, 0)->foreground().color(), QColor(Qt::red));
       pages->setCurrentIndex(1);
@@ -451,7 +451,7 @@ class ProcessingCommandsTest : public QObject {
     TPageEditor* page = w->ActiveEditor();
     QCOMPARE(page->Line(14), TrimRight(MakeDataRecord(4, 4)));
     QCOMPARE(TrimRight(page->Line(15)), std::string("EN         DATA       ANG        FLAG"));
-    QCOMPARE(page->Line(17), std::string("        2.0        5.1        30.          1"));
+    QCOMPARE(page->Line(17), std::string("        2.0        5.1        30.         1."));
     QCOMPARE(page->Line(21).substr(0, 7), std::string("ENDDATA"));
   }
 };
