@@ -14,6 +14,7 @@
 
 #include "core/settings.h"
 #include "core/widgets/QtText.h"
+#include "creation/widgets/DialogKeys.h"
 #include "creation/widgets/CreationFrames.h"
 #include "creation/widgets/WindowFit.h"
 #include "editors/widgets/ExfAuth.h"
@@ -150,6 +151,7 @@ TDumDlg::TDumDlg(TDtMd& module, TSettings& settings, const ReactionFrameSetup& s
   PgCnt->setCurrentIndex(0);
   CrtBtn->setEnabled(false);
   FitToScreen(*this, *pages);
+  ReturnPressesNoButton(*this);
 }
 
 TDumDlg::~TDumDlg() = default;
