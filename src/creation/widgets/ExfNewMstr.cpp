@@ -124,10 +124,11 @@ TNewExfMstrDlg::TNewExfMstrDlg(TDtMd& module, TSettings& settings, const Reactio
     head->addWidget(SubUpDn);
     head->addStretch(1);
     auto* grid = new QGridLayout;
+    // REFERENCE, the widest frame, takes a row of its own, so that the page fits a 1600 pixel screen.
     grid->addWidget(TtlFrm, 0, 0);
     grid->addWidget(AuthFrm, 0, 1);
     grid->addWidget(InstFrm, 1, 0);
-    grid->addWidget(RfrFrm, 1, 1);
+    grid->addWidget(RfrFrm, 2, 0, 1, 2);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(head);
     layout->addLayout(grid, 1);

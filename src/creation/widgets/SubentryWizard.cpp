@@ -192,7 +192,7 @@ void TSubentryWizard::SetOkHint(const QString& hint) { OKBtn->setToolTip(hint); 
 
 Prompter& TSubentryWizard::Messages() {
   if (prompter_ != nullptr) return *prompter_;
-  if (!ownPrompter_) ownPrompter_ = std::make_unique<DialogPrompter>();
+  if (!ownPrompter_) ownPrompter_ = std::make_unique<quillet::DialogPrompter>();
   return *ownPrompter_;
 }
 

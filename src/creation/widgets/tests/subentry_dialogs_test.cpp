@@ -270,10 +270,11 @@ class SubentryDialogsTest : public QObject {
       dialog->activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(dialog));
       Child<QCheckBox>(dialog, "CmnChbx")->click();
-      // A click on the COMMON node: the last child of the context node.
+      // A click on the COMMON node, a child of the context node.
       QTreeWidget* tree = dialog->Tree();
-      QTreeWidgetItem* context = tree->topLevelItem(tree->topLevelItemCount() - 1);
-      QTreeWidgetItem* common = context->child(context->childCount() - 1);
+      const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("COMMON"), Qt::MatchContains | Qt::MatchRecursive);
+      QCOMPARE(found.size(), 1);
+      QTreeWidgetItem* common = found.front();
       tree->scrollToItem(common);
       QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(common).center());
       QCOMPARE(dialog->CurrentNode(), 3);
