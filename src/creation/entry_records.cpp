@@ -30,12 +30,16 @@ void AppendCommon(std::vector<std::string>& out, const std::vector<TCmnRec>& col
   out.insert(out.end(), section.begin(), section.end());
 }
 
-void AppendDataSubentryEnd(std::vector<std::string>& out, bool commonOn, const std::vector<TCmnRec>& columns) {
+void AppendDataSubentryEnd(std::vector<std::string>& out, bool commonOn, const std::vector<TCmnRec>& columns,
+                           const std::vector<std::string>& dataRecords) {
   if (commonOn)
     AppendCommon(out, columns);
   else
     out.push_back(SectionWord(kNoCommon));
-  out.push_back(SectionWord(kNoData));
+  if (dataRecords.empty())
+    out.push_back(SectionWord(kNoData));
+  else
+    out.insert(out.end(), dataRecords.begin(), dataRecords.end());
   out.push_back(SectionWord(kEndSubent));
 }
 

@@ -1,6 +1,6 @@
 // Record pieces that the writers of the new-file wizard and the dummy-entry dialog share: the
 // accession number taken from the dialog's number box, the head of the entry, a COMMON section
-// from the columns of a COMMON frame, and the end of a data subentry without DATA.
+// from the columns of a COMMON frame, and the end of a data subentry.
 #pragma once
 
 #include <string>
@@ -25,7 +25,8 @@ void AppendEntryHead(std::vector<std::string>& out, const std::string& accession
 void AppendCommon(std::vector<std::string>& out, const std::vector<TCmnRec>& columns);
 
 // Appends the records after ENDBIB of a data subentry: its COMMON section (or NOCOMMON when
-// commonOn is off), NODATA and ENDSUBENT.
-void AppendDataSubentryEnd(std::vector<std::string>& out, bool commonOn, const std::vector<TCmnRec>& columns);
+// commonOn is off), its DATA section (dataRecords: NODATA when none are given) and ENDSUBENT.
+void AppendDataSubentryEnd(std::vector<std::string>& out, bool commonOn, const std::vector<TCmnRec>& columns,
+                           const std::vector<std::string>& dataRecords = {});
 
 }  // namespace quillet

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "creation/wizard_data.h"
 #include "editors/keyword_format.h"
 
 namespace quillet {
@@ -97,7 +98,7 @@ std::vector<std::string> WizardSubentryRecords(const WizardSubentry& wizard) {
   std::vector<std::string> out = WizardKeywordRecords(wizard, kWizardSubentryKeywords);
   out.push_back(SectionWord(kEndBib));
   Append(out, WizardCommon(wizard));
-  out.push_back(SectionWord(kNoData));
+  Append(out, WizardDataSection(wizard.DataOn, wizard.Data));
   out.push_back(SectionWord(kEndSubent));
   return out;
 }

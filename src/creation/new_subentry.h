@@ -21,6 +21,7 @@
 
 #include "core/records.h"
 #include "tables/common_section.h"
+#include "tables/data_sheet.h"
 
 namespace quillet {
 
@@ -90,6 +91,9 @@ struct WizardSubentry {
   std::vector<WizardKeyword> Keywords;
   bool CommonOn = false;
   std::vector<TCmnRec> Common;
+  // The DATA table of the "SUBENTRY Wizard" (creation/wizard_data.h).
+  bool DataOn = false;
+  TDataSheet Data;
   bool UseSpaceInAuthorList = false;
 };
 
@@ -102,7 +106,7 @@ inline constexpr std::array<std::string_view, 11> kWizardFirstSubentryKeywords =
     "DETECTOR", "ANALYSIS", "INC-SOURCE", "SAMPLE",    "ERR-ANALYS"};
 
 // "SUBENTRY Wizard": the keywords' records, ENDBIB, the COMMON section of the grid (or NOCOMMON),
-// NODATA, ENDSUBENT. A keyword whose frame holds no text writes nothing; COMMON ticked with an
+// the DATA table (NODATA when it is off or has no column), ENDSUBENT. A keyword whose frame holds no text writes nothing; COMMON ticked with an
 // empty grid writes NOCOMMON (a COMMON record of no fields is no section).
 std::vector<std::string> WizardSubentryRecords(const WizardSubentry& wizard);
 // "SUBENTRY001 Wizard": the keywords' records (AUTHOR as an author list), HISTORY, ENDBIB, the

@@ -25,7 +25,10 @@ void TSubDiscript::SetCommonColumns(const std::vector<TCmnRec>& columns) {
   }
 }
 
-void TSubDiscript::ResetForWizard() { *this = TSubDiscript{}; }
+void TSubDiscript::ResetForWizard() {
+  *this = TSubDiscript{};
+  DataOn = true;
+}
 
 void TSubDiscript::ResetForDummy() {
   *this = TSubDiscript{};

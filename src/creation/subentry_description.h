@@ -1,6 +1,6 @@
 // TSubDiscript: what the new-file wizard and the dummy-entry dialog keep of one data subentry
 // (subentries 2 to 20) while its pages are not shown: which further keywords it has and their
-// lines, its REACTION lines and its COMMON columns. The dialogs hold one record per data subentry
+// lines, its REACTION lines, its COMMON columns and (the wizard only) its DATA table. The dialogs hold one record per data subentry
 // (TSubDiscripts), reset them when they open, move a record into their shared data pages when
 // the subentry's node is selected and back when it is left, and hand the records to their
 // writers (wizard_entry.h, dummy_entry.h).
@@ -13,6 +13,7 @@
 
 #include "core/structure.h"
 #include "tables/common_section.h"
+#include "tables/data_sheet.h"
 
 namespace quillet {
 
@@ -38,13 +39,17 @@ struct TSubDiscript {
   std::array<std::string, kMaxTableColumns> CommonHeadings;
   std::array<std::string, kMaxTableColumns> CommonUnits;
   std::array<std::string, kMaxTableColumns> CommonValues;
+  // The wizard's DATA section: on, the table is written (NODATA while it has no column).
+  bool DataOn = false;
+  TDataSheet Data;
 
   // The first CommonFieldCount columns as the COMMON frame shows them.
   std::vector<TCmnRec> CommonColumns() const;
   // Takes the frame's columns (at most 18): the count and the three texts of each column.
   void SetCommonColumns(const std::vector<TCmnRec>& columns);
 
-  // The record as the wizard opens it: every flag off, every list and COMMON text empty.
+  // The record as the wizard opens it: every keyword and COMMON flag off, every list and COMMON
+  // text empty, DATA on with an empty table.
   void ResetForWizard();
   // The record as the dummy dialog opens it: no keyword flag, COMMON on, STATUS "(UNOBT)", no
   // REACTION and no COMMON column.

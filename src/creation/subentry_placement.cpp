@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 #include "creation/new_subentry.h"
 
@@ -21,18 +22,53 @@ void InsertSubentry(EditorLines& lines, int before, const std::vector<std::strin
 
 bool HasEnd(const TSubent& subent) { return subent.EndSubentLine > subent.SubentLine; }
 
+// The highest number a SUBENT record's three digits hold.
+constexpr int kMaxSubentryNumber = 999;
+
 }  // namespace
 
+int SubentryNumberOf(const TSubent& subent) {
+  const std::string& number = subent.Number;
+  if (number.size() >= 3) {
+    const std::string_view last = std::string_view(number).substr(number.size() - 3);
+    int value = 0;
+    const auto [end, ec] = std::from_chars(last.data(), last.data() + last.size(), value);
+    if (ec == std::errc() && end == last.data() + last.size() && value > 0) return value;
+  }
+  return subent.SeqNo;
+}
+
+std::vector<int> SubentryNumbersInUse(const std::vector<TSubent>& subentries) {
+  std::vector<int> numbers;
+  numbers.reserve(subentries.size());
+  for (const TSubent& subent : subentries) numbers.push_back(SubentryNumberOf(subent));
+  return numbers;
+}
+
 int SuggestedSubentryNumber(const std::vector<TSubent>& subentries, int currentSubent, SubentryPlace place) {
+  const std::vector<int> used = SubentryNumbersInUse(subentries);
+  const auto free = [&](int n) { return std::find(used.begin(), used.end(), n) == used.end(); };
   const int count = static_cast<int>(subentries.size());
+  int start = 2;
   if (place == SubentryPlace::AfterCurrent && currentSubent >= 0 && currentSubent < count)
-    return subentries[static_cast<std::size_t>(currentSubent)].SeqNo + 1;
-  return subentries.empty() ? 2 : subentries.back().SeqNo + 1;
+    start = used[static_cast<std::size_t>(currentSubent)] + 1;
+  else if (!used.empty())
+    start = *std::max_element(used.begin(), used.end()) + 1;
+  start = std::max(start, 1);
+  for (int n = start; n <= kMaxSubentryNumber; ++n)
+    if (free(n)) return n;
+  for (int n = 2; n <= kMaxSubentryNumber; ++n)
+    if (free(n)) return n;
+  return start;
 }
 
 std::string SubentryNumberText(int number) { return PadLeftTo(std::to_string(number), '0', 3); }
 
-std::optional<int> ReadSubentryNumber(const std::string& text, Prompter& prompter) {
+std::string SubentryNumberInUseMessage(int number) {
+  return "SUBENTRY " + SubentryNumberText(number) + " already exists in this ENTRY";
+}
+
+std::optional<int> ReadSubentryNumber(const std::string& text, Prompter& prompter, const std::vector<int>& inUse) {
   const std::string trimmed = Trim(text);
   int value = 0;
   const auto [end, ec] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
@@ -40,8 +76,12 @@ std::optional<int> ReadSubentryNumber(const std::string& text, Prompter& prompte
     prompter.ErrorDialog("'" + text + "' is not a valid integer value");
     return std::nullopt;
   }
-  if (value < 1 || value > 999) {
+  if (value < 1 || value > kMaxSubentryNumber) {
     prompter.ErrorDialog("Subentry number " + trimmed + " is out of range 1 to 999");
+    return std::nullopt;
+  }
+  if (std::find(inUse.begin(), inUse.end(), value) != inUse.end()) {
+    prompter.ErrorDialog(SubentryNumberInUseMessage(value));
     return std::nullopt;
   }
   return value;

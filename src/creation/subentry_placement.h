@@ -25,17 +25,28 @@ enum class SubentryPlace { AfterCurrent, EndOfFile };
 
 inline constexpr const char* kFirstSubentryExists = "This ENTRY alredy contains SUBENTRY1";
 
-// The suggested number: after the current subentry its SeqNo + 1; at the end of the file the last
-// subentry's SeqNo + 1, or 2 in a file without subentries. currentSubent indexes subentries (-1:
-// none, which suggests as the end of the file does).
+// The number a subentry's SUBENT record gives it (the last three characters of its number), or its
+// place in the file when those are not digits.
+int SubentryNumberOf(const TSubent& subent);
+// The numbers of the subentries of the page, in file order.
+std::vector<int> SubentryNumbersInUse(const std::vector<TSubent>& subentries);
+
+// The suggested number, always one that no subentry of the page holds: after the current subentry
+// the first free number after the current one's; at the end of the file the first free number after
+// the highest in use, or 2 in a file without subentries. currentSubent indexes subentries (-1:
+// none, which suggests as the end of the file does). When every number up to 999 after the start is
+// taken, the lowest free number from 2 on.
 int SuggestedSubentryNumber(const std::vector<TSubent>& subentries, int currentSubent, SubentryPlace place);
 // A suggestion as the dialogs show it: three digits with leading zeros.
 std::string SubentryNumberText(int number);
 
 // The number typed into a dialog's number field; a text that is not an integer ("'x' is not a
-// valid integer value") or a number outside 1 to 999, which no SUBENT record can hold, is
-// reported as an error and gives nothing.
-std::optional<int> ReadSubentryNumber(const std::string& text, Prompter& prompter);
+// valid integer value"), a number outside 1 to 999, which no SUBENT record can hold, or a number
+// that a subentry of the page holds already (inUse) is reported as an error and gives nothing.
+std::optional<int> ReadSubentryNumber(const std::string& text, Prompter& prompter,
+                                      const std::vector<int>& inUse = {});
+// The error for a number in use: "SUBENTRY 003 already exists in this ENTRY".
+std::string SubentryNumberInUseMessage(int number);
 
 // The line before which a subentry at the end of the file goes: the last line when it is ENDENTRY,
 // else after the last line.

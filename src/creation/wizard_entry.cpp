@@ -4,6 +4,7 @@
 
 #include "creation/entry_records.h"
 #include "creation/keyword_lines.h"
+#include "creation/wizard_data.h"
 
 namespace quillet {
 
@@ -43,7 +44,7 @@ std::vector<std::string> WriteEntry(const WizardEntry& entry, const CalendarDate
     for (std::size_t i = 0; i < kSubentryKeywords.size(); ++i)
       if (record.KeyOn[i]) Append(out, WriteKeywordLines(std::string(kSubentryKeywords[i]), record.KeyText[i], space));
     out.push_back(SectionWord(kEndBib));
-    AppendDataSubentryEnd(out, record.CommonOn, record.CommonColumns());
+    AppendDataSubentryEnd(out, record.CommonOn, record.CommonColumns(), WizardDataSection(record.DataOn, record.Data));
   }
   out.push_back(SectionWord(kEndEntry));
   return out;

@@ -2,7 +2,8 @@
 // choices. Subentry 001 holds TITLE, AUTHOR, INSTITUTE and REFERENCE (always, in this order), the
 // further keywords ticked on its context page, HISTORY and its COMMON section or NOCOMMON; each
 // data subentry holds its REACTION, its ticked keywords (METHOD, ANALYSIS, DETECTOR, SAMPLE,
-// ERR-ANALYS, STATUS), its COMMON section or NOCOMMON, and NODATA. The wizard reads its controls
+// ERR-ANALYS, STATUS), its COMMON section or NOCOMMON, and its DATA table (NODATA when it is
+// off or has no column). The wizard reads its controls
 // into WizardEntry when "CREATE" closes it; the main window writes the records into the new file.
 #pragma once
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "creation/new_subentry.h"
+#include "creation/wizard_data.h"
 #include "editors/keyword_format.h"
 #include "written_file.h"
 
@@ -149,6 +150,28 @@ TEST(WizardSubentryOutput, CommonOfEightFieldsSixToALine) {
   ASSERT_TRUE(ReadCommonSection(lines, subentries[0], table));
   EXPECT_EQ(table.Count, 8);
   EXPECT_EQ(table.Columns[7], (TCmnRec{"EN8", "MEV", "8.5"}));
+}
+
+TEST(WizardSubentryOutput, TheDataTableInPlaceOfNoData) {
+  WizardSubentry wizard = ReactionWizard();
+  wizard.DataOn = true;
+  ScriptedPrompter prompter;
+  ASSERT_TRUE(AddDataColumn(wizard.Data, 1, "EN", "MEV", 2, prompter));
+  SetDataValue(wizard.Data, kFirstDataRow, 1, "14");
+  const std::vector<std::string> records = WizardSubentryRecords(wizard);
+  const std::vector<std::string> keys = Keys(records);
+  const auto data = std::find(keys.begin(), keys.end(), "DATA");
+  ASSERT_NE(data, keys.end());
+  const std::size_t at = static_cast<std::size_t>(data - keys.begin());
+  EXPECT_EQ(records[at], MakeDataRecord(1, 2));
+  EXPECT_EQ(TrimRight(records[at + 3]), "        14.");
+  EXPECT_EQ(keys[at + 5], "ENDDATA");
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), "NODATA"), 0);
+  EXPECT_TRUE(IsComplete(InEntry(records, 2)));
+  // Unticked, the table is not written.
+  wizard.DataOn = false;
+  const std::vector<std::string> off = Keys(WizardSubentryRecords(wizard));
+  EXPECT_EQ(std::count(off.begin(), off.end(), "NODATA"), 1);
 }
 
 TEST(WizardSubentryOutput, CommonTickedWithoutColumnsIsNoCommon) {

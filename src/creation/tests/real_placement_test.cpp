@@ -3,6 +3,8 @@
 // lines of the entry stay as they were around the inserted block, and the page reads back whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/memory_lines.h"
 #include "core/position.h"
 #include "core/text_file.h"
@@ -45,6 +47,7 @@ TEST(RealEntries, NewSubentryAfterEverySubentry) {
   const std::vector<std::string> body = DataSubentryRecords(pattern);
   int entries = 0;
   int placements = 0;
+  int takenNext = 0;
   for (const auto& file : testing_support::EntryFiles("entries")) {
     const MemoryLines original = Opened(file);
     const std::vector<TSubent> subentries = Scan(original);
@@ -54,6 +57,10 @@ TEST(RealEntries, NewSubentryAfterEverySubentry) {
       if (s.IsNoSubent || s.EndSubentLine <= s.SubentLine) continue;
       MemoryLines page = original;
       const int number = SuggestedSubentryNumber(subentries, current, SubentryPlace::AfterCurrent);
+      const std::vector<int> used = SubentryNumbersInUse(subentries);
+      EXPECT_EQ(std::count(used.begin(), used.end(), number), 0) << file << " " << s.Number;
+      // The number after the current one, as it was suggested before: how often it was taken.
+      if (std::count(used.begin(), used.end(), SubentryNumberOf(s) + 1) > 0) ++takenNext;
       PlaceDataSubentry(page, subentries, current, SubentryPlace::AfterCurrent, "12345", number, body, kDay);
       const std::vector<std::string> block = WholeSubentry("12345", number, body, kDay);
       ASSERT_TRUE(IsInsertion(original.Lines(), page.Lines(), s.EndSubentLine + 1, block)) << file << " " << s.Number;
@@ -70,7 +77,8 @@ TEST(RealEntries, NewSubentryAfterEverySubentry) {
   EXPECT_GE(entries, 40);
   RecordProperty("entries", entries);
   RecordProperty("placements", placements);
-  std::printf("new subentries placed: %d in %d entries\n", placements, entries);
+  std::printf("new subentries placed: %d in %d entries; the number after the current one was taken %d times\n",
+              placements, entries, takenNext);
 }
 
 TEST(RealEntries, SubentryOneAddedAfterTheEntrysOwn) {

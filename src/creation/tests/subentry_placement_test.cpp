@@ -48,13 +48,51 @@ TEST_P(Suggestion, Number) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Suggestion,
-    ::testing::Values(SuggestionCase{"AfterTheSecondOfThree", 2, 1, SubentryPlace::AfterCurrent, 3},
+    ::testing::Values(SuggestionCase{"AfterTheSecondOfThreeTheNextFree", 2, 1, SubentryPlace::AfterCurrent, 4},
+                      SuggestionCase{"AfterTheLast", 2, 2, SubentryPlace::AfterCurrent, 4},
                       SuggestionCase{"EndOfFileAfterThree", 2, 1, SubentryPlace::EndOfFile, 4},
-                      SuggestionCase{"AfterTheFirst", 2, 0, SubentryPlace::AfterCurrent, 2},
+                      SuggestionCase{"AfterTheFirstOfThreeTheNextFree", 2, 0, SubentryPlace::AfterCurrent, 4},
+                      SuggestionCase{"AfterTheFirstAlone", 0, 0, SubentryPlace::AfterCurrent, 2},
                       SuggestionCase{"EmptyFileEndOfFile", -1, -1, SubentryPlace::EndOfFile, 2},
                       SuggestionCase{"EmptyFileAfterCurrent", -1, -1, SubentryPlace::AfterCurrent, 2},
                       SuggestionCase{"NoCurrentSuggestsTheEnd", 2, -1, SubentryPlace::AfterCurrent, 4}),
     [](const ::testing::TestParamInfo<SuggestionCase>& info) { return std::string(info.param.name); });
+
+// Numbers as the SUBENT records give them, with gaps: 001, 002, 005, 006.
+MemoryLines Gapped() {
+  std::vector<std::string> lines = Entry(3);
+  int seen = 0;
+  for (std::string& line : lines)
+    if (LineKey(line) == "SUBENT" && ++seen >= 3) line = MakeSubentRecord("12345", seen + 2, kDay);
+  return MemoryLines(lines);
+}
+
+TEST(SuggestedSubentryNumber, NumbersAreReadFromTheSubentRecords) {
+  const std::vector<TSubent> subentries = Scan(Gapped());
+  EXPECT_EQ(SubentryNumbersInUse(subentries), (std::vector<int>{1, 2, 5, 6}));
+  EXPECT_EQ(SuggestedSubentryNumber(subentries, 1, SubentryPlace::AfterCurrent), 3);
+  EXPECT_EQ(SuggestedSubentryNumber(subentries, 2, SubentryPlace::AfterCurrent), 7);
+  EXPECT_EQ(SuggestedSubentryNumber(subentries, 0, SubentryPlace::EndOfFile), 7);
+}
+
+TEST(SuggestedSubentryNumber, AtTheTopOfTheRangeTheLowestFree) {
+  std::vector<std::string> lines = Entry(1);
+  for (std::string& line : lines)
+    if (LineKey(line) == "SUBENT" && line.substr(14, 8) == "12345002") line = MakeSubentRecord("12345", 999, kDay);
+  const std::vector<TSubent> subentries = Scan(MemoryLines(lines));
+  EXPECT_EQ(SuggestedSubentryNumber(subentries, 1, SubentryPlace::AfterCurrent), 2);
+  EXPECT_EQ(SuggestedSubentryNumber(subentries, 0, SubentryPlace::EndOfFile), 2);
+}
+
+TEST(ReadSubentryNumber, ANumberInUseIsRefused) {
+  ScriptedPrompter prompter;
+  EXPECT_EQ(ReadSubentryNumber("003", prompter, {1, 2, 3}), std::nullopt);
+  ASSERT_EQ(prompter.Messages().size(), 1u);
+  EXPECT_EQ(prompter.Messages()[0].kind, ScriptedPrompter::Kind::Error);
+  EXPECT_EQ(prompter.Messages()[0].text, "SUBENTRY 003 already exists in this ENTRY");
+  EXPECT_EQ(ReadSubentryNumber(" 4", prompter, {1, 2, 3}), 4);
+  EXPECT_EQ(prompter.Messages().size(), 1u);
+}
 
 TEST(SubentryNumberText, ThreeDigits) {
   EXPECT_EQ(SubentryNumberText(3), "003");

@@ -14,6 +14,7 @@
 
 #include "core/settings.h"
 #include "core/widgets/QtText.h"
+#include "creation/widgets/DialogKeys.h"
 #include "creation/widgets/CreationFrames.h"
 #include "creation/widgets/WindowFit.h"
 #include "editors/widgets/ExfAuth.h"
@@ -89,11 +90,13 @@ TDumDlg::TDumDlg(TDtMd& module, TSettings& settings, const ReactionFrameSetup& s
     FacilFr->Initialize({});
     FacilFr->CodeFrame()->TextFrame()->SetPrompter(prompter);
     auto* grid = new QGridLayout(page);
+    // The narrow frames beside the code frames, REFERENCE (the widest) in a row of its own: the
+    // page fits a 1600 pixel screen.
     grid->addWidget(TtlFrm, 0, 0);
-    grid->addWidget(AuthFrm, 0, 1);
-    grid->addWidget(InstFrm, 1, 0);
-    grid->addWidget(RfrFrm, 1, 1);
-    grid->addWidget(FacilFr, 2, 0, 1, 2);
+    grid->addWidget(InstFrm, 0, 1);
+    grid->addWidget(AuthFrm, 1, 0);
+    grid->addWidget(FacilFr, 1, 1);
+    grid->addWidget(RfrFrm, 2, 0, 1, 2);
     PgCnt->addWidget(page);
   }
   {
@@ -106,9 +109,10 @@ TDumDlg::TDumDlg(TDtMd& module, TSettings& settings, const ReactionFrameSetup& s
     SbStatFrm = frames.Coded("STATUS", "StTbl", "SbStatFrm");
     ComFrm = frames.Common("ComFrm");
     auto* grid = new QGridLayout(page);
-    grid->addWidget(ReacFrm, 0, 0, 1, 2);
+    // One frame to a row: STATUS and COMMON side by side are wider than a 1600 pixel screen.
+    grid->addWidget(ReacFrm, 0, 0);
     grid->addWidget(SbStatFrm, 1, 0);
-    grid->addWidget(ComFrm, 1, 1);
+    grid->addWidget(ComFrm, 2, 0);
     grid->setRowStretch(0, 1);
     PgCnt->addWidget(page);
   }
@@ -150,6 +154,7 @@ TDumDlg::TDumDlg(TDtMd& module, TSettings& settings, const ReactionFrameSetup& s
   PgCnt->setCurrentIndex(0);
   CrtBtn->setEnabled(false);
   FitToScreen(*this, *pages);
+  ReturnPressesNoButton(*this);
 }
 
 TDumDlg::~TDumDlg() = default;

@@ -5,12 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 #include "core/widgets/QtText.h"
+#include "creation/widgets/CreationFrames.h"
 #include "creation/widgets/PatternFrames.h"
 #include "help/help_topics.h"
 #include "help/widgets/ExfHelp.h"
@@ -27,6 +29,8 @@ TExfNewDlg::TExfNewDlg(QWidget* parent, Prompter* prompter) : QDialog(parent) {
   EntrEdt = new QLineEdit;
   EntrEdt->setObjectName(QStringLiteral("EntrEdt"));
   EntrEdt->setMaximumWidth(120);
+  // The text names the new file: no folder separator and no character a file name cannot hold.
+  EntrEdt->setValidator(new QRegularExpressionValidator(AccessionPattern(), EntrEdt));
   entryLabel->setBuddy(EntrEdt);
   auto* countLabel = new QLabel(QStringLiteral("Number of Subentries : "));
   SubUpDn = MakeCountBox(QStringLiteral("SubUpDn"), QStringLiteral("SubQntEdt"), kMinSubentryCount, kMaxSubentryCount);

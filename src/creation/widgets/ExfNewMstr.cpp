@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -20,7 +21,10 @@
 
 #include "core/settings.h"
 #include "core/widgets/QtText.h"
+#include "creation/widgets/DialogKeys.h"
 #include "creation/widgets/CreationFrames.h"
+#include "creation/widgets/ExfDatFrm.h"
+#include "creation/widgets/SubentryWizard.h"
 #include "creation/widgets/WindowFit.h"
 #include "creation/wizard_tree.h"
 #include "dictionary/data_module.h"
@@ -120,10 +124,11 @@ TNewExfMstrDlg::TNewExfMstrDlg(TDtMd& module, TSettings& settings, const Reactio
     head->addWidget(SubUpDn);
     head->addStretch(1);
     auto* grid = new QGridLayout;
+    // REFERENCE, the widest frame, takes a row of its own, so that the page fits a 1600 pixel screen.
     grid->addWidget(TtlFrm, 0, 0);
     grid->addWidget(AuthFrm, 0, 1);
     grid->addWidget(InstFrm, 1, 0);
-    grid->addWidget(RfrFrm, 1, 1);
+    grid->addWidget(RfrFrm, 2, 0, 1, 2);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(head);
     layout->addLayout(grid, 1);
@@ -237,11 +242,17 @@ TNewExfMstrDlg::TNewExfMstrDlg(TDtMd& module, TSettings& settings, const Reactio
   CmnFrm = frames.Common("CmnFrm");
   PgCnt->addWidget(CmnFrm);
 
+  // Page 8: the DATA table of the current data subentry.
+  DatFrm = new TDatFrm(module);
+  DatFrm->SetPrompter(prompter);
+  PgCnt->addWidget(DatFrm);
+
   BuildButtons();
 
   auto* splitter = new QSplitter;
   splitter->addWidget(MstrTree);
-  QScrollArea* pages = ScrollingPages(PgCnt);
+  Pages = ScrollingPages(PgCnt);
+  QScrollArea* pages = Pages;
   splitter->addWidget(pages);
   splitter->setStretchFactor(1, 1);
   splitter->setChildrenCollapsible(false);
@@ -267,6 +278,7 @@ TNewExfMstrDlg::TNewExfMstrDlg(TDtMd& module, TSettings& settings, const Reactio
   UpdateNavigation();
   CrtBtn->setEnabled(false);
   FitToScreen(*this, *pages);
+  ReturnPressesNoButton(*this);
 }
 
 TNewExfMstrDlg::~TNewExfMstrDlg() = default;
@@ -323,6 +335,10 @@ void TNewExfMstrDlg::BuildContextPage() {
     ContextBoxes[SubentryIndex(keyword)] = box;
     connect(box, &QCheckBox::toggled, this, &TNewExfMstrDlg::ContextBoxToggled);
   }
+  SbDatChbx = new QCheckBox(QStringLiteral("DATA section"));
+  SbDatChbx->setObjectName(QStringLiteral("SbDatChBx"));
+  bibLayout->addWidget(SbDatChbx);
+  connect(SbDatChbx, &QCheckBox::toggled, this, &TNewExfMstrDlg::ContextBoxToggled);
   auto* contextLayout = new QHBoxLayout(ContextGrp);
   contextLayout->addWidget(bib);
   contextLayout->addStretch(1);
@@ -355,12 +371,12 @@ void TNewExfMstrDlg::BuildButtons() {
 
 QTreeWidgetItem* TNewExfMstrDlg::Node(int node) const {
   if (node < 0) return nullptr;
-  const int top = node <= 1 ? node : (node <= kFirstCommonPage ? 1 : node / 4 + 1);
-  QTreeWidgetItem* item = MstrTree->topLevelItem(top);
+  if (node <= kFirstContextPage) return MstrTree->topLevelItem(node);
+  const int subentry = WizardSubentryOfNode(node);
+  QTreeWidgetItem* item = MstrTree->topLevelItem(subentry <= 1 ? 1 : subentry);
   if (item == nullptr) return nullptr;
-  if (node == 0 || node == 1 || (node >= 4 && node % 4 == 0)) return item;
-  const int child = node <= kFirstCommonPage ? node - 2 : node % 4 - 1;
-  return item->child(child);
+  const int place = node - WizardContextNode(subentry);
+  return place == 0 ? item : item->child(place - 1);
 }
 
 int TNewExfMstrDlg::NodeIndex(const QTreeWidgetItem* item) const {
@@ -368,11 +384,11 @@ int TNewExfMstrDlg::NodeIndex(const QTreeWidgetItem* item) const {
   const QTreeWidgetItem* parent = item->parent();
   if (parent == nullptr) {
     const int top = MstrTree->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
-    return top <= 1 ? top : 4 * top - 4;
+    return top <= 1 ? top : WizardContextNode(top);
   }
   const int top = MstrTree->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(parent));
   const int child = parent->indexOfChild(const_cast<QTreeWidgetItem*>(item));
-  return top == 1 ? 2 + child : 4 * top - 4 + 1 + child;
+  return WizardContextNode(top) + 1 + child;
 }
 
 int TNewExfMstrDlg::SelectedNode() const { return NodeIndex(MstrTree->currentItem()); }
@@ -386,26 +402,32 @@ bool TNewExfMstrDlg::CommonOn(int subentry) const {
   return records_.Of(subentry).CommonOn;
 }
 
+bool TNewExfMstrDlg::DataOn(int subentry) const { return subentry > 1 && records_.Of(subentry).DataOn; }
+
 bool TNewExfMstrDlg::CommonNodeGreyed(int node) const {
   const QTreeWidgetItem* item = Node(node);
   return item != nullptr && item->data(0, Qt::UserRole).toBool();
 }
 
 void TNewExfMstrDlg::SetCommonImage(int subentry) {
-  QTreeWidgetItem* item = Node(subentry <= 1 ? kFirstCommonPage : 4 * subentry - 1);
+  SetSectionImage(WizardNodeOf(subentry, subentry <= 1 ? kFirstCommonPage : kCommonPage), CommonOn(subentry));
+  if (subentry > 1) SetSectionImage(WizardNodeOf(subentry, kDataPage), DataOn(subentry));
+}
+
+void TNewExfMstrDlg::SetSectionImage(int node, bool on) {
+  QTreeWidgetItem* item = Node(node);
   if (item == nullptr) return;
-  const bool greyed = !CommonOn(subentry);
   const QIcon icon = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
-  item->setIcon(0, greyed ? QIcon(icon.pixmap(16, QIcon::Disabled)) : icon);
-  item->setForeground(0, greyed ? palette().brush(QPalette::Disabled, QPalette::Text) : palette().text());
-  item->setData(0, Qt::UserRole, greyed);
+  item->setIcon(0, on ? icon : QIcon(icon.pixmap(16, QIcon::Disabled)));
+  item->setForeground(0, on ? palette().text() : palette().brush(QPalette::Disabled, QPalette::Text));
+  item->setData(0, Qt::UserRole, !on);
 }
 
 void TNewExfMstrDlg::AddSubentry() {
   if (subentryCount_ >= kMaxCreatedSubentries) return;
   ++subentryCount_;
   auto* item = new QTreeWidgetItem(MstrTree, {QStringLiteral("SUBENTRY%1").arg(subentryCount_)});
-  for (const char* child : {"REACTION", "BIB SECTION", "COMMON SECTION"})
+  for (const char* child : {"REACTION", "BIB SECTION", "COMMON SECTION", "DATA SECTION"})
     new QTreeWidgetItem(item, {QString::fromLatin1(child)});
   item->setExpanded(true);
   SetCommonImage(subentryCount_);
@@ -430,8 +452,7 @@ void TNewExfMstrDlg::SubCountChanged(int value) {
 void TNewExfMstrDlg::TreeChange(QTreeWidgetItem* current, QTreeWidgetItem*) {
   if (changing_ || current == nullptr) return;
   const int node = NodeIndex(current);
-  const auto on = [this](int k) { return CommonOn(k); };
-  const int shown = WizardShownNode(node, on);
+  const int shown = WizardShownNode(node, [this](int k) { return CommonOn(k); }, [this](int k) { return DataOn(k); });
   const int leftPage = WizardPageOfNode(shownNode_);
   previousSubentry_ = currentSubentry_;
   // The page being left gives its data to the subentry it showed.
@@ -445,7 +466,11 @@ void TNewExfMstrDlg::TreeChange(QTreeWidgetItem* current, QTreeWidgetItem*) {
   }
   const int page = WizardPageOfNode(shown);
   LoadPage(page, currentSubentry_);
+  if (page == kFirstBibPage) ShowTickedTab(*FirstTabs);
   PgCnt->setCurrentIndex(page);
+  // Each page opens at its top left, whatever the page before was scrolled to.
+  Pages->horizontalScrollBar()->setValue(0);
+  Pages->verticalScrollBar()->setValue(0);
   UpdateNavigation();
 }
 
@@ -466,6 +491,9 @@ void TNewExfMstrDlg::SavePage(int page, int k) {
     case kCommonPage:
       if (record.CommonOn) record.SetCommonColumns(CmnFrm->Columns());
       break;
+    case kDataPage:
+      if (record.DataOn) record.Data = DatFrm->Sheet();
+      break;
     default:
       break;
   }
@@ -480,6 +508,7 @@ void TNewExfMstrDlg::LoadPage(int page, int k) {
       changing_ = true;
       for (std::size_t i = 0; i < kSubentryKeywords.size(); ++i) ContextBoxes[i]->setChecked(record.KeyOn[i]);
       SbCmnChbx->setChecked(record.CommonOn);
+      SbDatChbx->setChecked(record.DataOn);
       changing_ = false;
       break;
     }
@@ -501,6 +530,9 @@ void TNewExfMstrDlg::LoadPage(int page, int k) {
     case kCommonPage:
       CmnFrm->Load(record.CommonOn ? record.CommonColumns() : std::vector<TCmnRec>{});
       break;
+    case kDataPage:
+      DatFrm->Load(record.DataOn ? record.Data : TDataSheet{});
+      break;
     default:
       break;
   }
@@ -520,20 +552,24 @@ void TNewExfMstrDlg::ContextBoxToggled() {
   TSubDiscript& record = records_.Of(currentSubentry_);
   for (std::size_t i = 0; i < kSubentryKeywords.size(); ++i) record.KeyOn[i] = ContextBoxes[i]->isChecked();
   record.CommonOn = SbCmnChbx->isChecked();
+  record.DataOn = SbDatChbx->isChecked();
   SetCommonImage(currentSubentry_);
   UpdateNavigation();
 }
 
 void TNewExfMstrDlg::UpdateNavigation() {
   const int node = shownNode_;
-  const auto on = [this](int k) { return CommonOn(k); };
-  BckBtn->setEnabled(WizardStep(node, -1, subentryCount_, on).has_value());
-  NxtBtn->setEnabled(WizardStep(node, 1, subentryCount_, on).has_value());
+  const auto common = [this](int k) { return CommonOn(k); };
+  const auto data = [this](int k) { return DataOn(k); };
+  BckBtn->setEnabled(WizardStep(node, -1, subentryCount_, common, data).has_value());
+  NxtBtn->setEnabled(WizardStep(node, 1, subentryCount_, common, data).has_value());
 }
 
 void TNewExfMstrDlg::Step(int direction) {
-  const auto on = [this](int k) { return CommonOn(k); };
-  if (const std::optional<int> next = WizardStep(shownNode_, direction, subentryCount_, on)) SelectNode(*next);
+  const auto common = [this](int k) { return CommonOn(k); };
+  const auto data = [this](int k) { return DataOn(k); };
+  if (const std::optional<int> next = WizardStep(shownNode_, direction, subentryCount_, common, data))
+    SelectNode(*next);
 }
 
 void TNewExfMstrDlg::EntrEdtExit() {

@@ -2,12 +2,15 @@
 // MstrTree on the left has one node per page (creation/wizard_tree.h): "Obligatory information"
 // (ENTRY, the number of subentries, TITLE, AUTHOR, INSTITUTE, REFERENCE), "SUBENTRY1" (its further
 // keywords and COMMON yes or no) with "BIB SECTION" and "COMMON SECTION", and for each data
-// subentry "SUBENTRY" + k with "REACTION", "BIB SECTION" and "COMMON SECTION". The data subentries
-// share the pages 4-7; what they hold lives in their records (TSubDiscript) and passes through
-// the pages as their nodes are selected and left.
+// subentry "SUBENTRY" + k with "REACTION", "BIB SECTION", "COMMON SECTION" and "DATA SECTION"
+// (its DATA table, TDatFrm; the box "DATA section" of its context page, ticked at first, takes it
+// out). The data subentries share the pages 4-8; what they hold lives in their records
+// (TSubDiscript) and passes through the pages as their nodes are selected and left.
 //
 // The pages embed the keyword frames of the editors (TTtlFr, TAuthFrm, TCodFrm, TRfrnFrm, TFclFrm,
-// TErrAnlFrm), the REACTION frame TReacFrm and the COMMON frame TComnFrm. "CREATE" is enabled once
+// TErrAnlFrm), the REACTION frame TReacFrm, the COMMON frame TComnFrm and the DATA frame TDatFrm.
+// Every page fits a 1600 x 1000 screen without sideways scrolling, and Return typed into a box
+// presses no button. "CREATE" is enabled once
 // "ENTRY:" holds five characters; it saves the page shown and closes with OK. The main window
 // then reads Entry() (the choices for the writer, creation/wizard_entry.h) and TypedName() (the
 // name of the new file).
@@ -27,6 +30,7 @@ class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QStackedWidget;
 class QTabWidget;
@@ -39,6 +43,7 @@ class Prompter;
 class TAuthFrm;
 class TCodFrm;
 class TComnFrm;
+class TDatFrm;
 class TDtMd;
 class TErrAnlFrm;
 class TFclFrm;
@@ -73,7 +78,7 @@ class TNewExfMstrDlg : public QDialog {
   // Selects node as a click on it does.
   void SelectNode(int node);
   const TSubDiscript& Record(int k) const { return records_.Of(k); }
-  // Whether the COMMON node shows the greyed image.
+  // Whether the COMMON (or DATA) node shows the greyed image.
   bool CommonNodeGreyed(int node) const;
 
   QTreeWidget* Tree() const { return MstrTree; }
@@ -89,7 +94,10 @@ class TNewExfMstrDlg : public QDialog {
   QTreeWidgetItem* Node(int node) const;
   int NodeIndex(const QTreeWidgetItem* item) const;
   bool CommonOn(int subentry) const;
+  bool DataOn(int subentry) const;
   void SetCommonImage(int subentry);
+  // The normal image for a section that is on, the greyed one for a section that is off.
+  void SetSectionImage(int node, bool on);
   void TreeChange(QTreeWidgetItem* current, QTreeWidgetItem* previous);
   // Saves the data of the page into the record of subentry k (pages 5-7 of a data subentry).
   void SavePage(int page, int k);
@@ -112,6 +120,7 @@ class TNewExfMstrDlg : public QDialog {
 
   QTreeWidget* MstrTree = nullptr;
   QStackedWidget* PgCnt = nullptr;
+  QScrollArea* Pages = nullptr;
 
   // Page 0
   QLineEdit* EntrEdt = nullptr;
@@ -133,6 +142,7 @@ class TNewExfMstrDlg : public QDialog {
   QGroupBox* ContextGrp = nullptr;
   std::array<QCheckBox*, kSubentryKeywords.size()> ContextBoxes{};
   QCheckBox* SbCmnChbx = nullptr;
+  QCheckBox* SbDatChbx = nullptr;
   // Page 5
   TReacFrm* ReacFrm = nullptr;
   // Page 6: by kSubentryKeywords
@@ -141,6 +151,8 @@ class TNewExfMstrDlg : public QDialog {
   std::array<TTtlFr*, kSubentryKeywords.size()> BibTexts{};
   // Page 7
   TComnFrm* CmnFrm = nullptr;
+  // Page 8
+  TDatFrm* DatFrm = nullptr;
 
   QPushButton* AddSbBtn = nullptr;
   QPushButton* BckBtn = nullptr;

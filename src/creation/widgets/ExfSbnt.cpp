@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/widgets/DialogPrompter.h"
 #include "core/widgets/QtText.h"
 #include "creation/widgets/PatternFrames.h"
 #include "creation/widgets/SubentryNumber.h"
@@ -12,7 +13,7 @@
 
 namespace quillet {
 
-TExfSbntDlg::TExfSbntDlg(QWidget* parent, Prompter* prompter) : QDialog(parent) {
+TExfSbntDlg::TExfSbntDlg(QWidget* parent, Prompter* prompter) : QDialog(parent), prompter_(prompter) {
   setObjectName(QStringLiteral("ExfSbntDlg"));
   setWindowTitle(QStringLiteral("New SUBENTRY"));
   auto* layout = new QVBoxLayout(this);
@@ -38,13 +39,20 @@ TExfSbntDlg::TExfSbntDlg(QWidget* parent, Prompter* prompter) : QDialog(parent) 
   HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
   for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn}) buttons->addWidget(b);
   layout->addLayout(buttons);
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(OKBtn, &QPushButton::clicked, this, &TExfSbntDlg::OKBtnClick);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(ToQt(kTopicNewSubentry)); });
   SetSuggestions(2, 2);
 }
 
 void TExfSbntDlg::SetSuggestions(int afterCurrent, int endOfFile) { number_->SetSuggestions(afterCurrent, endOfFile, true); }
+
+void TExfSbntDlg::SetNumbersInUse(std::vector<int> numbers) { number_->SetNumbersInUse(std::move(numbers)); }
+
+void TExfSbntDlg::OKBtnClick() {
+  DialogPrompter dialogs;
+  if (number_->NumberAccepted(prompter_ != nullptr ? *prompter_ : dialogs)) accept();
+}
 
 std::string TExfSbntDlg::NumberText() const { return number_->NumberText(); }
 

@@ -25,6 +25,8 @@ class TExfSbntDlg : public QDialog {
 
   // The suggestions of the two options ("After Current SUBENT" is chosen at opening).
   void SetSuggestions(int afterCurrent, int endOfFile);
+  // The numbers of the page's subentries: "OK" refuses them and keeps the dialog open.
+  void SetNumbersInUse(std::vector<int> numbers);
   std::string NumberText() const;
   SubentryPlace Place() const;
   DataSubentryPattern Pattern() const;
@@ -32,6 +34,9 @@ class TExfSbntDlg : public QDialog {
   TDataPatternFrm* PatternFrame() const { return PatternFrm; }
 
  private:
+  void OKBtnClick();
+
+  Prompter* prompter_ = nullptr;
   TSubentNumberGrp* number_ = nullptr;
   TDataPatternFrm* PatternFrm = nullptr;
   QPushButton* OKBtn = nullptr;

@@ -7,6 +7,7 @@
 
 #include "core/settings.h"
 #include "core/widgets/QtText.h"
+#include "creation/widgets/DialogKeys.h"
 #include "creation/widgets/KeywordFrames.h"
 #include "dictionary/dataset.h"
 #include "tables/widgets/CmnFrm.h"
@@ -67,6 +68,7 @@ TExfSbnt1WzrdDlg::TExfSbnt1WzrdDlg(TDtMd& module, TSettings& settings, QWidget* 
   SetCommonNode(commonNode, contextNode, common);
   SelectNode(0);
   resize(980, 700);
+  ReturnPressesNoButton(*this);
 }
 
 TExfSbnt1WzrdDlg::~TExfSbnt1WzrdDlg() {

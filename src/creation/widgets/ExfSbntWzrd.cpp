@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "core/widgets/QtText.h"
+#include "creation/widgets/DialogKeys.h"
+#include "creation/widgets/ExfDatFrm.h"
 #include "creation/widgets/KeywordFrames.h"
 #include "dictionary/dataset.h"
 #include "creation/widgets/SubentryNumber.h"
@@ -46,6 +48,12 @@ TExfSbntWzrdDlg::TExfSbntWzrdDlg(TDtMd& module, const ReactionFrameSetup& setup,
   bibLayout->addWidget(common);
   boxes.emplace_back("STATUS", ContextBox("STATUS"));
   bibLayout->addWidget(boxes.back().second);
+  // The subentry's DATA table, written in place of NODATA (ticked at opening; an empty table
+  // still gives NODATA).
+  auto* data = new QCheckBox(QStringLiteral("DATA section"));
+  data->setObjectName(QStringLiteral("DtChBx"));
+  data->setChecked(true);
+  bibLayout->addWidget(data);
   groupLayout->addWidget(bib);
   contextLayout->addWidget(group);
   contextLayout->addStretch();
@@ -76,8 +84,12 @@ TExfSbntWzrdDlg::TExfSbntWzrdDlg(TDtMd& module, const ReactionFrameSetup& setup,
   AddNode(QStringLiteral("BIB SECTION"), frames, contextNode);
   const int commonNode = AddNode(QStringLiteral("COMMON SECTION"), CommonFrame(), contextNode);
   SetCommonNode(commonNode, contextNode, common);
+  auto* table = new TDatFrm(module);
+  table->SetPrompter(prompter);
+  SetDataNode(AddNode(QStringLiteral("DATA SECTION"), table, contextNode), table, data);
   SelectNode(contextNode);
   resize(980, 700);
+  ReturnPressesNoButton(*this);
 }
 
 TExfSbntWzrdDlg::~TExfSbntWzrdDlg() {
@@ -87,6 +99,10 @@ TExfSbntWzrdDlg::~TExfSbntWzrdDlg() {
 void TExfSbntWzrdDlg::SetSuggestions(int afterCurrent, int endOfFile, bool afterEnabled) {
   number_->SetSuggestions(afterCurrent, endOfFile, afterEnabled);
 }
+
+void TExfSbntWzrdDlg::SetNumbersInUse(std::vector<int> numbers) { number_->SetNumbersInUse(std::move(numbers)); }
+
+bool TExfSbntWzrdDlg::CanCreate() { return number_->NumberAccepted(Messages()); }
 
 std::string TExfSbntWzrdDlg::NumberText() const { return number_->NumberText(); }
 

@@ -1,7 +1,8 @@
 // "SUBENTRY Wizard" (TExfSbntWzrdDlg): a data subentry with its information. Nodes: "SUBENTRY
-// Context" (the boxes of the keywords and of the COMMON section), "REACTION" (the REACTION frame
-// TReacFrm), "BIB SECTION" (the frames of METHOD, DETECTOR, ANALYSIS, SAMPLE, ERR-ANALYS and
-// STATUS) and "COMMON SECTION" (the COMMON frame TComnFrm). Above them the number field and the
+// Context" (the boxes of the keywords and of the COMMON and DATA sections), "REACTION" (the
+// REACTION frame TReacFrm), "BIB SECTION" (the frames of METHOD, DETECTOR, ANALYSIS, SAMPLE,
+// ERR-ANALYS and STATUS), "COMMON SECTION" (the COMMON frame TComnFrm) and "DATA SECTION" (the
+// DATA table TDatFrm). Above them the number field and the
 // placement ("After the Current SUBENTRY" only in a file with a subentry, else "End of File").
 //
 // The main window constructs it over the data module, the REACTION frame's setup and the number
@@ -29,10 +30,15 @@ class TExfSbntWzrdDlg : public TSubentryWizard {
 
   // The suggestions; afterEnabled: the file has a subentry.
   void SetSuggestions(int afterCurrent, int endOfFile, bool afterEnabled);
+  // The numbers of the page's subentries: "OK" refuses them and keeps the wizard open.
+  void SetNumbersInUse(std::vector<int> numbers);
   std::string NumberText() const;
   SubentryPlace Place() const;
 
   TReacFrm* ReactionFrame() const { return ReacFrm; }
+
+ protected:
+  bool CanCreate() override;
 
  private:
   TSubentNumberGrp* number_ = nullptr;

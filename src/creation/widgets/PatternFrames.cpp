@@ -10,12 +10,15 @@
 #include <QVBoxLayout>
 
 #include "core/prompter.h"
+#include "core/widgets/DialogPrompter.h"
 #include "core/widgets/QtText.h"
 
 namespace quillet {
 
 void WarnObligatory(QWidget* parent, Prompter* prompter) {
-  if (prompter != nullptr) {
+  // The message dialogs have no warning: on screen it is the platform's box captioned "Warning";
+  // a scripted prompter records it.
+  if (prompter != nullptr && dynamic_cast<DialogPrompter*>(prompter) == nullptr) {
     prompter->ErrorDialog(kObligatoryField);
     return;
   }

@@ -28,8 +28,9 @@ namespace quillet {
 
 class Prompter;
 
-// "This field is obligatory." with the caption "Warning" and the error icon; through the prompter's
-// error when one is given (tests).
+// "This field is obligatory." with the caption "Warning" and the error icon, also when the
+// prompter is the message dialogs' (whose error box is captioned "Error"); through the error of
+// any other prompter (a scripted one records it).
 void WarnObligatory(QWidget* parent, Prompter* prompter);
 
 // A check box per keyword (object name keyword + "ChBx"), laid out in columns.

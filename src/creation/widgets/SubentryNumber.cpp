@@ -59,4 +59,11 @@ SubentryPlace TSubentNumberGrp::Place() const {
 
 std::string TSubentNumberGrp::NumberText() const { return FromQt(SbntNmbEdt->text()); }
 
+bool TSubentNumberGrp::NumberAccepted(Prompter& prompter) {
+  if (ReadSubentryNumber(NumberText(), prompter, inUse_)) return true;
+  SbntNmbEdt->setFocus();
+  SbntNmbEdt->selectAll();
+  return false;
+}
+
 }  // namespace quillet

@@ -1,11 +1,15 @@
 // The number part of the data-subentry dialogs: the group "SUBENT Number" with SbntNmbEdt and the
 // two placement options. The field shows the suggestion of the chosen option until the user types
 // into it (any key released in the field); from then on switching the option keeps the typed text.
+// The owner's OK asks NumberAccepted(), which refuses a text that is no number and a number that a
+// subentry of the page holds already (the numbers in use are given with the suggestions), so that
+// the dialog stays open with the compiler's choices.
 #pragma once
 
 #include <QGroupBox>
 
 #include <string>
+#include <vector>
 
 #include "creation/subentry_placement.h"
 
@@ -13,6 +17,8 @@ class QLineEdit;
 class QRadioButton;
 
 namespace quillet {
+
+class Prompter;
 
 class TSubentNumberGrp : public QObject {
   Q_OBJECT
@@ -29,6 +35,10 @@ class TSubentNumberGrp : public QObject {
   // The suggestions for the two options; "After" is offered only when afterEnabled (otherwise "End
   // of File" is selected). The field shows the chosen option's suggestion.
   void SetSuggestions(int afterCurrent, int endOfFile, bool afterEnabled);
+  // The numbers of the page's subentries, which the field refuses.
+  void SetNumbersInUse(std::vector<int> numbers) { inUse_ = std::move(numbers); }
+  // Whether the field holds a free number; otherwise the error is shown and the field focused.
+  bool NumberAccepted(Prompter& prompter);
   SubentryPlace Place() const;
   std::string NumberText() const;
   bool Typed() const { return typed_; }
@@ -47,6 +57,7 @@ class TSubentNumberGrp : public QObject {
   int afterSuggestion_ = 2;
   int endSuggestion_ = 2;
   bool typed_ = false;
+  std::vector<int> inUse_;
 };
 
 }  // namespace quillet

@@ -11,7 +11,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "core/widgets/DialogPrompter.h"
 #include "core/widgets/QtText.h"
+#include "creation/widgets/ExfDatFrm.h"
 #include "editors/widgets/ExfTTlFrm.h"
 #include "tables/common_grid.h"
 #include "tables/widgets/CmnFrm.h"
@@ -22,6 +26,26 @@ QTabWidget* MakeFrameTabs(const QString& objectName) {
   auto* tabs = new QTabWidget;
   tabs->setObjectName(objectName);
   return tabs;
+}
+
+void EnableFrameTab(QWidget* frame, bool on) {
+  frame->setEnabled(on);
+  for (QWidget* w = frame->parentWidget(); w != nullptr; w = w->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+      const int index = tabs->indexOf(frame);
+      if (index >= 0) tabs->setTabEnabled(index, on);
+      return;
+    }
+}
+
+void ShowTickedTab(QTabWidget& tabs) {
+  const int current = tabs.currentIndex();
+  if (current >= 0 && tabs.isTabEnabled(current) && tabs.widget(current)->isEnabled()) return;
+  for (int i = 0; i < tabs.count(); ++i)
+    if (tabs.isTabEnabled(i) && tabs.widget(i)->isEnabled()) {
+      tabs.setCurrentIndex(i);
+      return;
+    }
 }
 
 TSubentryWizard::TSubentryWizard(TDtMd& module, QWidget* parent, Prompter* prompter)
@@ -86,41 +110,61 @@ int TSubentryWizard::AddNode(const QString& caption, QWidget* page, int parent) 
 }
 
 void TSubentryWizard::SetCommonNode(int node, int contextNode, QCheckBox* commonBox) {
-  commonNode_ = node;
   contextNode_ = contextNode;
   commonBox_ = commonBox;
-  connect(commonBox, &QCheckBox::toggled, this, [this] { UpdateCommonImage(); });
-  UpdateCommonImage();
+  sections_.push_back({node, commonBox});
+  connect(commonBox, &QCheckBox::toggled, this, [this] { UpdateSectionImages(); });
+  UpdateSectionImages();
 }
 
-void TSubentryWizard::UpdateCommonImage() {
-  if (commonNode_ < 0) return;
+void TSubentryWizard::SetDataNode(int node, TDatFrm* frame, QCheckBox* dataBox) {
+  DatFrm = frame;
+  dataBox_ = dataBox;
+  sections_.push_back({node, dataBox});
+  connect(dataBox, &QCheckBox::toggled, this, [this] { UpdateSectionImages(); });
+  UpdateSectionImages();
+}
+
+void TSubentryWizard::UpdateSectionImages() {
   const QIcon icon = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
-  QTreeWidgetItem* item = nodes_[static_cast<std::size_t>(commonNode_)];
-  item->setIcon(0, CommonTicked() ? icon : QIcon(icon.pixmap(16, QIcon::Disabled)));
-  item->setForeground(0, palette().brush(CommonTicked() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+  for (const Section& section : sections_) {
+    const bool on = section.box->isChecked();
+    QTreeWidgetItem* item = nodes_[static_cast<std::size_t>(section.node)];
+    item->setIcon(0, on ? icon : QIcon(icon.pixmap(16, QIcon::Disabled)));
+    item->setForeground(0, palette().brush(on ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+  }
 }
 
 bool TSubentryWizard::CommonTicked() const { return commonBox_ != nullptr && commonBox_->isChecked(); }
 
+bool TSubentryWizard::DataTicked() const { return dataBox_ != nullptr && dataBox_->isChecked(); }
+
+bool TSubentryWizard::SectionOff(int node) const {
+  return std::any_of(sections_.begin(), sections_.end(),
+                     [node](const Section& s) { return s.node == node && !s.box->isChecked(); });
+}
+
 void TSubentryWizard::SelectNode(int node) {
   if (node < 0 || node >= NodeCount()) return;
-  if (node == commonNode_ && !CommonTicked()) node = contextNode_;
+  if (SectionOff(node)) node = contextNode_;
   current_ = node;
+  if (auto* tabs = qobject_cast<QTabWidget*>(PgCntrl->widget(node))) ShowTickedTab(*tabs);
   PgCntrl->setCurrentIndex(node);
   WzrdTr->setCurrentItem(nodes_[static_cast<std::size_t>(node)]);
   UpdateButtons();
 }
 
 void TSubentryWizard::NextClick() {
-  const int next = current_ + 1;
+  int next = current_ + 1;
+  while (next < NodeCount() && SectionOff(next)) ++next;
   if (next >= NodeCount()) return;
-  if (next == commonNode_ && !CommonTicked()) return;
   SelectNode(next);
 }
 
 void TSubentryWizard::BackClick() {
-  if (current_ > 0) SelectNode(current_ - 1);
+  int back = current_ - 1;
+  while (back > 0 && SectionOff(back)) --back;
+  if (back >= 0) SelectNode(back);
 }
 
 void TSubentryWizard::UpdateButtons() {
@@ -134,8 +178,8 @@ void TSubentryWizard::AddFixedKeyword(std::string_view keyword, TTtlFr* text) {
 
 void TSubentryWizard::AddOptionalKeyword(std::string_view keyword, QCheckBox* box, QWidget* frame, TTtlFr* text) {
   keywords_.push_back({std::string(keyword), box, text});
-  frame->setEnabled(box->isChecked());
-  connect(box, &QCheckBox::toggled, frame, &QWidget::setEnabled);
+  EnableFrameTab(frame, box->isChecked());
+  connect(box, &QCheckBox::toggled, frame, [frame](bool on) { EnableFrameTab(frame, on); });
 }
 
 QCheckBox* TSubentryWizard::ContextBox(std::string_view keyword) {
@@ -146,7 +190,14 @@ QCheckBox* TSubentryWizard::ContextBox(std::string_view keyword) {
 
 void TSubentryWizard::SetOkHint(const QString& hint) { OKBtn->setToolTip(hint); }
 
+Prompter& TSubentryWizard::Messages() {
+  if (prompter_ != nullptr) return *prompter_;
+  if (!ownPrompter_) ownPrompter_ = std::make_unique<quillet::DialogPrompter>();
+  return *ownPrompter_;
+}
+
 void TSubentryWizard::OkClick() {
+  if (!CanCreate()) return;
   if (CommonTicked() && !CmnFrm->CanAccept()) return;
   accept();
 }
@@ -160,6 +211,8 @@ WizardSubentry TSubentryWizard::Result() const {
   }
   result.CommonOn = CommonTicked();
   result.Common = CmnFrm->Columns();
+  result.DataOn = DataTicked();
+  if (DatFrm != nullptr) result.Data = DatFrm->Sheet();
   result.UseSpaceInAuthorList = useSpaceInAuthorList_;
   return result;
 }

@@ -48,7 +48,7 @@ int TMainFrm::CurrentSubentIndex() const {
 
 void TMainFrm::InsertDataSubentry(SubentryPlace place, const std::string& numberText,
                                   const std::vector<std::string>& body) {
-  const std::optional<int> number = ReadSubentryNumber(numberText, *prompter_);
+  const std::optional<int> number = ReadSubentryNumber(numberText, *prompter_, SubentryNumbersInUse(Structure()));
   if (!number) return;
   const std::vector<TSubent> subentries = Structure();
   const int current = CurrentSubentIndex();
@@ -74,6 +74,7 @@ void TMainFrm::inpSubentExecute() {
   const int current = CurrentSubentIndex();
   dialog.SetSuggestions(SuggestedSubentryNumber(Structure(), current, SubentryPlace::AfterCurrent),
                         SuggestedSubentryNumber(Structure(), current, SubentryPlace::EndOfFile));
+  dialog.SetNumbersInUse(SubentryNumbersInUse(Structure()));
   if (dialog.exec() != QDialog::Accepted) return;
   ParseActive();
   InsertDataSubentry(dialog.Place(), dialog.NumberText(), DataSubentryRecords(dialog.Pattern()));
@@ -87,6 +88,7 @@ void TMainFrm::inpSubentWzrdExecute() {
   const int current = CurrentSubentIndex();
   dialog.SetSuggestions(SuggestedSubentryNumber(Structure(), current, SubentryPlace::AfterCurrent),
                         SuggestedSubentryNumber(Structure(), current, SubentryPlace::EndOfFile), !Structure().empty());
+  dialog.SetNumbersInUse(SubentryNumbersInUse(Structure()));
   if (dialog.exec() != QDialog::Accepted) return;
   ParseActive();
   InsertDataSubentry(dialog.Place(), dialog.NumberText(), WizardSubentryRecords(dialog.Result()));

@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -17,6 +20,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/prompter.h"
@@ -26,8 +30,10 @@
 #include "creation/widgets/ExfDumDlg.h"
 #include "creation/widgets/ExfNewMstr.h"
 #include "creation/wizard_entry.h"
+#include "creation/wizard_tree.h"
 #include "dictionary/data_module.h"
 #include "editors/widgets/ExfTTlFrm.h"
+#include "tables/data_sheet.h"
 #include "reactions/frame_setup.h"
 #include "tables/widgets/CmnFrm.h"
 #include "testing/widgets/widget_driving.h"
@@ -55,6 +61,25 @@ void AddColumn(QWidget* frame, const QString& heading, const QString& units, con
   Type(Child<QComboBox>(frame, "UntCmbBx"), units);
   Type(Child<QLineEdit>(frame, "ValEdt"), value);
   Click(frame, "AddBtn");
+}
+
+// Types text into the grid's current cell as a user does: the first key opens the cell's editor,
+// the others go to it, and Tab closes it and moves to the next cell.
+void TypeCell(QTableWidget* grid, const QString& text) {
+  for (const QChar ch : text) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClicks(focus != nullptr ? focus : grid, QString(ch));
+  }
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus != nullptr ? focus : grid, Qt::Key_Tab);
+}
+
+// Whether no page of the stack needs the scroll area to scroll sideways.
+void ExpectNoSidewaysScrolling(QWidget& window, const QString& page) {
+  QApplication::processEvents();
+  QScrollArea* area = window.findChild<QScrollArea*>();
+  QVERIFY2(area != nullptr, "no scroll area");
+  QVERIFY2(area->horizontalScrollBar()->maximum() == 0, qPrintable(page + " scrolls sideways"));
 }
 
 void Grab(QWidget& window, const QString& name) {
@@ -114,6 +139,7 @@ class CreationDialogsTest : public QObject {
     QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("SUBENTRY1"));
     QCOMPARE(tree->topLevelItem(2)->text(0), QStringLiteral("SUBENTRY2"));
     QCOMPARE(tree->topLevelItem(2)->child(0)->text(0), QStringLiteral("REACTION"));
+    QCOMPARE(tree->topLevelItem(2)->child(3)->text(0), QStringLiteral("DATA SECTION"));
     QCOMPARE(w->SelectedNode(), 0);
     QCOMPARE(Child<QStackedWidget>(*w, "PgCnt")->currentIndex(), 0);
     QVERIFY(!Child<QPushButton>(*w, "BckBtn")->isEnabled());
@@ -121,6 +147,7 @@ class CreationDialogsTest : public QObject {
     QVERIFY(!Child<QPushButton>(*w, "CrtBtn")->isEnabled());
     QVERIFY(w->CommonNodeGreyed(3));
     QVERIFY(w->CommonNodeGreyed(7));
+    QVERIFY(!w->CommonNodeGreyed(8));  // DATA is on at first
     QCOMPARE(Child<QPushButton>(*w, "AddSbBtn")->toolTip(), QStringLiteral("Add new subentry to file structure"));
     QVERIFY(!Child<QWidget>(*w, "Facil1Frm")->isEnabled());
     Grab(*w, "wizard-0-obligatory");
@@ -162,10 +189,21 @@ class CreationDialogsTest : public QObject {
     Click(*w, "NxtBtn");
     QCOMPARE(w->SelectedNode(), 3);
     QCOMPARE(Child<QStackedWidget>(*w, "PgCnt")->currentIndex(), 3);
-    // The last subentry's COMMON off: "NEXT" is disabled on its BIB SECTION page.
+    // The last subentry's COMMON off: "NEXT" passes it to the DATA SECTION, the last node...
     w->SelectNode(6);
+    Click(*w, "NxtBtn");
+    QCOMPARE(w->SelectedNode(), 8);
+    QCOMPARE(Child<QStackedWidget>(*w, "PgCnt")->currentIndex(), 8);
     QVERIFY(!Child<QPushButton>(*w, "NxtBtn")->isEnabled());
     QVERIFY(Child<QPushButton>(*w, "BckBtn")->isEnabled());
+    // ...and with DATA unticked too, "NEXT" is disabled on its BIB SECTION page.
+    w->SelectNode(4);
+    Child<QCheckBox>(*w, "SbDatChBx")->click();
+    QVERIFY(w->CommonNodeGreyed(8));
+    w->SelectNode(8);
+    QCOMPARE(w->SelectedNode(), 4);
+    w->SelectNode(6);
+    QVERIFY(!Child<QPushButton>(*w, "NxtBtn")->isEnabled());
   }
 
   // The page-1 boxes open the page-2 tabs of their keywords.
@@ -197,7 +235,7 @@ class CreationDialogsTest : public QObject {
     QWidget* reaction = Child<QWidget>(*w, "ReacFrm");
     TypeText(reaction, QStringLiteral("(92-U-235(N,F),,SIG)"));
     Grab(*w, "wizard-5-reaction");
-    w->SelectNode(9);  // REACTION of subentry 3: the same page
+    w->SelectNode(10);  // REACTION of subentry 3: the same page
     QCOMPARE(FrameLines(reaction), Lines{});
     TypeText(reaction, QStringLiteral("(94-PU-239(N,F),,SIG)"));
     w->SelectNode(5);
@@ -244,7 +282,7 @@ class CreationDialogsTest : public QObject {
     for (int i = 0; i < 20; ++i) Click(*w, "AddSbBtn");
     QCOMPARE(w->SubentryCount(), 20);
     QCOMPARE(Child<QTreeWidget>(*w, "MstrTree")->topLevelItemCount(), 21);
-    w->SelectNode(77);  // REACTION of subentry 20
+    w->SelectNode(WizardNodeOf(20, kReactionPage));
     TypeText(Child<QWidget>(*w, "ReacFrm"), QStringLiteral("(1-H-1(N,EL),,SIG)"));
     w->SelectNode(0);
     QCOMPARE(w->Record(20).ReactionLines.size(), std::size_t{1});
@@ -272,6 +310,130 @@ class CreationDialogsTest : public QObject {
     const Lines records = WriteEntry(entry);
     QCOMPARE(records[3], std::string("TITLE      Fission cross sections"));
     QCOMPARE(records[10], std::string("REACTION   (92-U-235(N,F),,SIG)"));
+  }
+
+  // Return typed into a box presses no button: on the COMMON and DATA pages of a data subentry, the
+  // page stays and the values typed stay where they are.
+  void wizardReturnPressesNoButton() {
+    auto w = Wizard();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->SelectNode(WizardContextNode(2));
+    Child<QCheckBox>(*w, "SbCmnChBx")->click();
+    const int common = WizardNodeOf(2, kCommonPage);
+    w->SelectNode(common);
+    auto* value = Child<QLineEdit>(Child<QWidget>(*w, "CmnFrm"), "ValEdt");
+    value->setFocus();
+    QTest::keyClicks(value, QStringLiteral("1.0"));
+    QTest::keyClick(value, Qt::Key_Return);
+    QCOMPARE(w->SelectedNode(), common);
+    QVERIFY(w->isVisible());
+    QCOMPARE(value->text(), QStringLiteral("1.0"));
+    for (QPushButton* button : w->findChildren<QPushButton*>()) QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
+  }
+
+  // The DATA page: rows set, two columns picked, the values typed cell after cell; "CREATE" writes
+  // the table with the subentry, between its COMMON section and ENDSUBENT.
+  void wizardDataTableIsWrittenWithItsSubentry() {
+    auto w = Wizard();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    Type(Child<QLineEdit>(*w, "EntrEdt"), QStringLiteral("12345"));
+    w->SelectNode(WizardContextNode(2));
+    QVERIFY(Child<QCheckBox>(*w, "SbDatChBx")->isChecked());
+    w->SelectNode(WizardNodeOf(2, kDataPage));
+    QCOMPARE(Child<QStackedWidget>(*w, "PgCnt")->currentIndex(), int(kDataPage));
+    QWidget* frame = Child<QWidget>(*w, "DatFrm");
+    auto* rows = Child<QSpinBox>(frame, "RowUpDn");
+    rows->setFocus();
+    rows->selectAll();
+    QTest::keyClicks(rows, QStringLiteral("3"));
+    QCOMPARE(rows->value(), 3);
+    QVERIFY(!Child<QPushButton>(frame, "AddBtn")->isEnabled());
+    for (const auto& [heading, units] : {std::pair{"EN", "MEV"}, std::pair{"DATA", "MB"}}) {
+      Type(Child<QComboBox>(frame, "HdCmbBx"), QString::fromLatin1(heading));
+      Child<QComboBox>(frame, "UntCmbBx")->lineEdit()->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      Type(Child<QComboBox>(frame, "UntCmbBx"), QString::fromLatin1(units));
+      Click(frame, "AddBtn");
+    }
+    auto* grid = Child<QTableWidget>(frame, "DatGrd");
+    QCOMPARE(grid->columnCount(), 2);
+    QCOMPARE(grid->rowCount(), 5);
+    QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("DATA"));
+    QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("MEV"));
+    QVERIFY(!(grid->item(0, 0)->flags() & Qt::ItemIsEditable));
+    grid->setFocus();
+    grid->setCurrentCell(2, 0);
+    for (const char* v : {"1", "120.5", "2.5", "98", "10", "0.75"}) TypeCell(grid, QString::fromLatin1(v));
+    QCOMPARE(grid->item(2, 0)->text(), QStringLiteral("1."));
+    QCOMPARE(grid->item(4, 1)->text(), QStringLiteral("0.75"));
+    // Return in the grid closes the cell and presses no button.
+    grid->setCurrentCell(3, 1);
+    TypeCell(grid, QStringLiteral("99"));
+    grid->setCurrentCell(3, 1);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(w->SelectedNode(), WizardNodeOf(2, kDataPage));
+    Grab(*w, "wizard-8-data");
+    Click(*w, "CrtBtn");
+    QCOMPARE(w->result(), int(QDialog::Accepted));
+    const TDataSheet& sheet = w->Entry().subentries.Of(2).Data;
+    QCOMPARE(sheet.ColumnCount(), 2);
+    QCOMPARE(sheet.DataRowCount(), 3);
+    QCOMPARE(sheet.Cell(kFirstDataRow + 1, 2), std::string("99."));
+    const Lines records = WriteEntry(w->Entry());
+    const auto data = std::find(records.begin(), records.end(), MakeDataRecord(2, 3));
+    QVERIFY(data != records.end());
+    QCOMPARE(TrimRight(*(data + 1)), std::string("EN         DATA"));
+    QCOMPARE(TrimRight(*(data + 3)), std::string("         1.      120.5"));
+    QCOMPARE(TrimRight(*(data + 6)), std::string("ENDDATA"));
+    QCOMPARE(TrimRight(*(data + 7)), std::string("ENDSUBENT"));
+  }
+
+  // Every page of the wizard at 1600 x 1000 without sideways scrolling, each opening at its top
+  // left even when the page before was scrolled.
+  void wizardPagesFitTheScreen() {
+    auto w = Wizard();
+    w->resize(1600, 1000);
+    QVERIFY(w->minimumSizeHint().width() <= 1600);
+    Child<QCheckBox>(*w, "CmnChbx")->click();
+    w->SelectNode(WizardContextNode(2));
+    Child<QCheckBox>(*w, "SbCmnChBx")->click();
+    for (int page = kObligatoryPage; page <= kDataPage; ++page) {
+      w->SelectNode(page <= kFirstCommonPage ? page : WizardNodeOf(2, WizardPage(page)));
+      QCOMPARE(Child<QStackedWidget>(*w, "PgCnt")->currentIndex(), page);
+      ExpectNoSidewaysScrolling(*w, QStringLiteral("page %1").arg(page));
+      Grab(*w, QStringLiteral("fit-wizard-%1").arg(page));
+    }
+    // A low window: the first page scrolls down, the next opens at its top.
+    w->resize(1600, 500);
+    QScrollArea* area = w->findChild<QScrollArea*>();
+    w->SelectNode(0);
+    QApplication::processEvents();
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    w->SelectNode(WizardContextNode(2));
+    QCOMPARE(area->verticalScrollBar()->value(), 0);
+    QCOMPARE(area->horizontalScrollBar()->value(), 0);
+  }
+
+  void dummyPagesFitTheScreen() {
+    auto d = Dummy();
+    d->resize(1600, 1000);
+    QVERIFY(d->minimumSizeHint().width() <= 1600);
+    QTreeWidget* tree = Child<QTreeWidget>(*d, "SbntTree");
+    for (int k = 0; k < 2; ++k) {
+      tree->setCurrentItem(tree->topLevelItem(k));
+      ExpectNoSidewaysScrolling(*d, QStringLiteral("page %1").arg(k));
+      // The Search buttons show whole.
+      for (QPushButton* button : d->findChildren<QPushButton*>()) {
+        if (!button->isVisible()) continue;
+        QVERIFY2(button->width() >= button->minimumSizeHint().width(), qPrintable(button->objectName()));
+        const QRect shown = QRect(button->mapTo(d.get(), QPoint(0, 0)), button->size());
+        QVERIFY2(d->rect().contains(shown), qPrintable(button->objectName() + " " + button->text()));
+      }
+      Grab(*d, QStringLiteral("fit-dummy-%1").arg(k));
+    }
   }
 
   // The dummy at opening, with "(UNOBT)" in the STATUS of every data subentry.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "core/prompter.h"
+#include "core/widgets/DialogPrompter.h"
 #include "core/settings.h"
 #include "creation/widgets/ExfNew.h"
 #include "creation/widgets/ExfSbnt.h"
@@ -222,16 +224,27 @@ class SubentryDialogsTest : public QObject {
     Child<QCheckBox>(dialog, "METHODChBx")->click();
     QVERIFY(frames->widget(0)->isEnabled());
     Grab(dialog, "ExfSbntWzrdDlg-bib");
-    // COMMON unticked: NEXT stays, and the COMMON node shows the context page.
+    // COMMON unticked: NEXT passes it to the DATA SECTION, and the COMMON node shows the context page.
+    Click(dialog, "NextBtn");
+    QCOMPARE(dialog.CurrentNode(), 4);
+    QCOMPARE(dialog.Tree()->currentItem()->text(0), QStringLiteral("DATA SECTION"));
+    Grab(dialog, "ExfSbntWzrdDlg-data");
+    QVERIFY(!Child<QPushButton>(dialog, "NextBtn")->isEnabled());
+    Click(dialog, "BackBtn");
+    QCOMPARE(dialog.CurrentNode(), 2);
+    // DATA unticked as well: NEXT stays.
+    Child<QCheckBox>(dialog, "DtChBx")->click();
     Click(dialog, "NextBtn");
     QCOMPARE(dialog.CurrentNode(), 2);
+    dialog.SelectNode(4);
+    QCOMPARE(dialog.CurrentNode(), 0);
     dialog.SelectNode(3);
     QCOMPARE(dialog.CurrentNode(), 0);
     QCOMPARE(dialog.Tree()->currentItem()->text(0), QStringLiteral("SUBENTRY Context"));
     Child<QCheckBox>(dialog, "CmnChbx")->click();
     dialog.SelectNode(3);
     QCOMPARE(dialog.CurrentNode(), 3);
-    QVERIFY(!Child<QPushButton>(dialog, "NextBtn")->isEnabled());
+    QVERIFY(Child<QPushButton>(dialog, "NextBtn")->isEnabled());
     Grab(dialog, "ExfSbntWzrdDlg-common");
     // OK without a COMMON column: the error, and the wizard stays open.
     Click(dialog, "OKBtn");
@@ -242,6 +255,126 @@ class SubentryDialogsTest : public QObject {
     const WizardSubentry result = dialog.Result();
     QCOMPARE(result.Keywords.size(), std::size_t{2});  // REACTION and METHOD
     QVERIFY(result.CommonOn);
+  }
+
+  // Return typed into "Value" of the COMMON page presses no button (it used to press "BACK", and
+  // the next clicks typed into another keyword): the page and the text stay.
+  void subentryWizardsReturnPressesNoButton() {
+    TSettings settings;
+    ProgramPaths paths;
+    TExfSbntWzrdDlg data(*module_, MakeReactionFrameSetup(module_.get(), settings, paths), nullptr, &prompter_);
+    data.SetSuggestions(2, 2, true);
+    TExfSbnt1WzrdDlg first(*module_, settings, nullptr, &prompter_);
+    for (TSubentryWizard* dialog : {static_cast<TSubentryWizard*>(&data), static_cast<TSubentryWizard*>(&first)}) {
+      dialog->show();
+      dialog->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(dialog));
+      Child<QCheckBox>(dialog, "CmnChbx")->click();
+      // A click on the COMMON node, a child of the context node.
+      QTreeWidget* tree = dialog->Tree();
+      const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("COMMON"), Qt::MatchContains | Qt::MatchRecursive);
+      QCOMPARE(found.size(), 1);
+      QTreeWidgetItem* common = found.front();
+      tree->scrollToItem(common);
+      QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(common).center());
+      QCOMPARE(dialog->CurrentNode(), 3);
+      auto* value = Child<QLineEdit>(dialog->CommonFrame(), "ValEdt");
+      value->setFocus();
+      QTest::keyClicks(value, QStringLiteral("1.0"));
+      QTest::keyClick(value, Qt::Key_Return);
+      QCOMPARE(dialog->CurrentNode(), 3);
+      QVERIFY(dialog->isVisible());
+      QCOMPARE(value->text(), QStringLiteral("1.0"));
+      for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+      dialog->hide();
+    }
+  }
+
+  // The keywords page opens on the first keyword ticked; tabs of unticked keywords are disabled.
+  void subentryWizardBibPageOpensOnTheFirstTickedKeyword() {
+    TSettings settings;
+    ProgramPaths paths;
+    TExfSbntWzrdDlg dialog(*module_, MakeReactionFrameSetup(module_.get(), settings, paths), nullptr, &prompter_);
+    dialog.SetSuggestions(2, 2, true);
+    dialog.show();
+    Child<QCheckBox>(dialog, "STATUSChBx")->click();
+    dialog.SelectNode(2);
+    auto* tabs = Child<QTabWidget>(dialog, "KwdTabs");
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("STATUS"));
+    QVERIFY(!tabs->isTabEnabled(0));
+    // A second keyword ticked later: the page stays on the one shown, which is still ticked.
+    dialog.SelectNode(0);
+    Child<QCheckBox>(dialog, "METHODChBx")->click();
+    QVERIFY(tabs->isTabEnabled(0));
+    dialog.SelectNode(2);
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("STATUS"));
+    // STATUS unticked: METHOD is shown.
+    dialog.SelectNode(0);
+    Child<QCheckBox>(dialog, "STATUSChBx")->click();
+    dialog.SelectNode(2);
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("METHOD"));
+  }
+
+  // A number that a subentry of the page holds is refused by "OK", which keeps the dialog open.
+  void numbersInUseAreRefused() {
+    TExfSbntDlg pattern(nullptr, &prompter_);
+    TSettings settings;
+    ProgramPaths paths;
+    TExfSbntWzrdDlg wizard(*module_, MakeReactionFrameSetup(module_.get(), settings, paths), nullptr, &prompter_);
+    pattern.SetSuggestions(4, 4);
+    pattern.SetNumbersInUse({1, 2, 3});
+    wizard.SetSuggestions(4, 4, true);
+    wizard.SetNumbersInUse({1, 2, 3});
+    for (QDialog* dialog : {static_cast<QDialog*>(&pattern), static_cast<QDialog*>(&wizard)}) {
+      prompter_ = ScriptedPrompter();
+      dialog->show();
+      auto* number = Child<QLineEdit>(dialog, "SbntNmbEdt");
+      QCOMPARE(number->text(), QStringLiteral("004"));
+      Type(number, QStringLiteral("003"));
+      Click(dialog, "OKBtn");
+      QVERIFY(dialog->isVisible());
+      QCOMPARE(prompter_.Messages().size(), std::size_t{1});
+      QCOMPARE(prompter_.Messages()[0].text, std::string("SUBENTRY 003 already exists in this ENTRY"));
+      Type(number, QStringLiteral("x"));
+      Click(dialog, "OKBtn");
+      QVERIFY(dialog->isVisible());
+      QCOMPARE(prompter_.Messages().back().text, std::string("'x' is not a valid integer value"));
+      Type(number, QStringLiteral("004"));
+      Click(dialog, "OKBtn");
+      QVERIFY(!dialog->isVisible());
+      QCOMPARE(dialog->result(), int(QDialog::Accepted));
+      QCOMPARE(prompter_.Messages().size(), std::size_t{2});
+    }
+  }
+
+  // "ENTRY :" names the new file: a folder separator cannot be typed.
+  void newFileAccessionRefusesAFolderSeparator() {
+    TExfNewDlg dialog(nullptr, &prompter_);
+    dialog.show();
+    Type(Child<QLineEdit>(dialog, "EntrEdt"), QStringLiteral("Q0006/SUB"));
+    QCOMPARE(Child<QLineEdit>(dialog, "EntrEdt")->text(), QStringLiteral("Q0006SUB"));
+    Type(Child<QLineEdit>(dialog, "EntrEdt"), QStringLiteral("..\\Q0006"));
+    QCOMPARE(Child<QLineEdit>(dialog, "EntrEdt")->text(), QStringLiteral("..Q0006"));
+  }
+
+  // The obligatory keyword's message box is a warning: caption "Warning", the error icon.
+  void obligatoryWarningIsCaptionedWarning() {
+    DialogPrompter dialogs;
+    TExfNewDlg dialog(nullptr, &dialogs);
+    dialog.show();
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool seen = false;
+    OnNextDialog([&](QMessageBox& box) {
+      caption = box.windowTitle();
+      icon = box.icon();
+      box.button(QMessageBox::Ok)->click();
+    }, &seen);
+    Child<QCheckBox>(Child<QWidget>(dialog, "BibGrp"), "REACTIONChBx")->click();
+    QVERIFY(seen);
+    QCOMPARE(caption, QStringLiteral("Warning"));
+    QCOMPARE(icon, QMessageBox::Critical);
   }
 
   void subentry001WizardNavigation() {

@@ -30,6 +30,7 @@
 #include "core/widgets/QtText.h"
 #include "creation/widgets/ExfDumDlg.h"
 #include "creation/widgets/ExfNewMstr.h"
+#include "creation/wizard_tree.h"
 #include "dictionary/data_module.h"
 #include "tables/common_section.h"
 #include "testing/widgets/widget_driving.h"
@@ -118,7 +119,7 @@ class CreationCommandsTest : public QObject {
       TypeText(Child<QWidget>(wizard, "AuthFrm"), QStringLiteral("A.Smith, B.Jones"));
       Click(wizard, "AddSbBtn");
       for (const int k : {2, 3}) {
-        wizard.SelectNode(4 * k - 4);
+        wizard.SelectNode(WizardContextNode(k));
         Child<QCheckBox>(wizard, "SbCmnChBx")->click();
         Child<QCheckBox>(wizard, "STATUSChBx")->click();
         Click(wizard, "NxtBtn");  // REACTION
@@ -127,7 +128,7 @@ class CreationCommandsTest : public QObject {
         Click(wizard, "NxtBtn");  // BIB SECTION
         TypeText(Child<QWidget>(wizard, "StatFrm"), QStringLiteral("(TABLE)"));
         Click(wizard, "NxtBtn");  // COMMON SECTION
-        QCOMPARE(wizard.SelectedNode(), 4 * k - 1);
+        QCOMPARE(wizard.SelectedNode(), WizardNodeOf(k, kCommonPage));
         AddColumn(Child<QWidget>(wizard, "CmnFrm"), QStringLiteral("EN"), QStringLiteral("MEV"),
                   k == 2 ? QStringLiteral("14.1") : QStringLiteral("2.5"));
       }

@@ -169,8 +169,11 @@ class SubentryCommandsTest : public QObject {
     editor.SetCaret({old[0].SubentLine + 2, 1});
     w->ReparseAndRefresh();
     QVERIFY(w->Action("inpSubentWzrd")->isEnabled());
-    OnNextDialog([](TExfSbntWzrdDlg& dialog) {
-      QCOMPARE(Child<QLineEdit>(dialog, "SbntNmbEdt")->text(), QStringLiteral("002"));
+    // The next free number after subentry 001 (002 and the others are taken).
+    const QString free = QString::fromStdString(SubentryNumberText(SuggestedSubentryNumber(old, 0, SubentryPlace::AfterCurrent)));
+    QVERIFY(free != QStringLiteral("002"));
+    OnNextDialog([free](TExfSbntWzrdDlg& dialog) {
+      QCOMPARE(Child<QLineEdit>(dialog, "SbntNmbEdt")->text(), free);
       QVERIFY(Child<QRadioButton>(dialog, "CrSbBtn")->isChecked());
       QCOMPARE(dialog.CurrentNode(), 0);
       dialog.ReactionFrame()->TextFrame()->Editor()->setPlainText(QStringLiteral("(92-U-235(N,F),,SIG)"));
@@ -180,7 +183,7 @@ class SubentryCommandsTest : public QObject {
       Click(dialog, "NextBtn");
       Click(dialog, "NextBtn");
       QCOMPARE(dialog.CurrentNode(), 3);
-      QVERIFY(!Child<QPushButton>(dialog, "NextBtn")->isEnabled());
+      QVERIFY(Child<QPushButton>(dialog, "NextBtn")->isEnabled());  // the DATA SECTION follows
       TComnFrm* frame = dialog.CommonFrame();
       auto add = [frame](const QString& heading, const QString& units, const QString& value) {
         Type(Child<QComboBox>(frame, "HdCmbBx"), heading);
