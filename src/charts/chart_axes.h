@@ -54,9 +54,10 @@ struct AxisBand {
 // With one curve or none there is no split: one band over the whole height.
 std::vector<AxisBand> MultipleAxisBands(int curves);
 
-// The least height in pixels of one band of "Multiple Axes": room for three tick labels and the
-// curve's name, so that twelve curves stay readable in a window of ordinary size.
-inline constexpr double kMinimumBandPixels = 36;
+// The least height in pixels of one band of "Multiple Axes", its margins included: room for two
+// or three tick labels and the curve's name, so that twelve curves stay readable in a window of
+// ordinary size.
+inline constexpr double kMinimumBandPixels = 30;
 
 // How many bands of at least kMinimumBandPixels the plotting height holds (at least one).
 int BandsThatFit(double plottingHeight);

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MultipleAxesFitTest,
 TEST(MultipleAxesFitTest, TheMessageSaysHowManyFit) {
   EXPECT_EQ(MultipleAxesMessage(30, 480),
             "Multiple Axes gives each curve a band of its own: 30 curves need a taller chart, this one has room for "
-            "13. Enlarge the window or delete curves.");
+            "16. Enlarge the window or delete curves.");
 }
 
 TEST(ZoomRectTest, ZoomInShrinksByFivePixelsOnEverySide) {

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QPainter>
-#include <QPicture>
 #include <QRubberBand>
 #include <QSaveFile>
 #include <QSplitter>
@@ -360,7 +359,7 @@ void TChrtFrm::Rebuild() {
     if (rects_.size() > 1) {
       // Stacked bands sit close together: a band's own bottom axis takes only its ticks' room.
       rect->setAutoMargins(last ? QCP::msLeft | QCP::msRight | QCP::msBottom : QCP::msLeft | QCP::msRight);
-      rect->setMargins(QMargins(0, b == 0 ? 10 : 3, 0, 3));
+      rect->setMargins(QMargins(0, 5, 0, 3));
     } else {
       rect->setAutoMargins(QCP::msAll);
     }
@@ -947,11 +946,17 @@ void TChrtFrm::BeginPresentation(int width) {
   }
   // "Multiple Axes" names the curves in their bands; one axis gets a legend to its right.
   if (rects_.size() == 1 && !model_.Series().empty()) {
-    presentationLegend_ = new QCPLegend;
+    // The legend stands at the top of a column of its own; the room below it stays empty.
+    presentationColumn_ = new QCPLayoutGrid;
     const int row = presentationTitle_ != nullptr ? 1 : 0;
-    Chart->plotLayout()->addElement(row, 1, presentationLegend_);
+    Chart->plotLayout()->addElement(row, 1, presentationColumn_);
     Chart->plotLayout()->setColumnStretchFactor(0, 1);
     Chart->plotLayout()->setColumnStretchFactor(1, 0.001);
+    presentationLegend_ = new QCPLegend;
+    presentationColumn_->addElement(0, 0, presentationLegend_);
+    presentationColumn_->addElement(1, 0, new QCPLayoutGrid);
+    presentationColumn_->setRowStretchFactor(0, 0.001);
+    presentationColumn_->setRowStretchFactor(1, 1);
     presentationLegend_->setLayer(QStringLiteral("legend"));
     presentationLegend_->setBorderPen(QPen(QColor(160, 160, 160)));
     presentationLegend_->setMargins(QMargins(4, 10, 4, 10));
@@ -963,8 +968,9 @@ void TChrtFrm::BeginPresentation(int width) {
 }
 
 void TChrtFrm::EndPresentation() {
-  if (presentationLegend_ != nullptr) {
-    Chart->plotLayout()->remove(presentationLegend_);
+  if (presentationColumn_ != nullptr) {
+    Chart->plotLayout()->remove(presentationColumn_);
+    presentationColumn_ = nullptr;
     presentationLegend_ = nullptr;
   }
   if (presentationTitle_ != nullptr) {
@@ -984,25 +990,19 @@ void TChrtFrm::PrintTo(QPrinter* printer) {
 }
 
 void TChrtFrm::PaintPage(QPainter& painter, const QSize& page) {
-  // The chart is laid out at about its size on screen, in the page's proportions, and drawn
-  // through a picture, which carries its fonts to the device's resolution; scaled to the page
-  // it then fills the page with text and lines in the proportions of the screen.
+  // The chart is laid out at about its size on screen, in the page's proportions, and drawn as a
+  // picture of up to four times that many pixels (about 300 dots per inch on a sheet), text and
+  // lines scaled together; the picture then fills the page.
   if (page.width() <= 0 || page.height() <= 0) return;
   const int width = std::max(Chart->width(), kLeastPictureWidth);
   const int height = std::max(1, static_cast<int>(std::lround(width * static_cast<double>(page.height()) / page.width())));
-  QPicture picture;
-  QCPPainter recorder;
-  if (!recorder.begin(&picture)) return;
-  recorder.setMode(QCPPainter::pmVectorized);
-  recorder.setMode(QCPPainter::pmNoCaching);
-  BeginPresentation(width);
-  Chart->toPainter(&recorder, width, height);
-  EndPresentation();
-  recorder.end();
   const double scale = std::min(page.width() / static_cast<double>(width), page.height() / static_cast<double>(height));
+  BeginPresentation(width);
+  const QPixmap picture = Chart->toPixmap(width, height, std::clamp(scale, 1.0, 4.0));
+  EndPresentation();
   painter.save();
-  painter.scale(scale, scale);
-  painter.drawPicture(0, 0, picture);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(QRectF(0, 0, width * scale, height * scale), picture, QRectF(picture.rect()));
   painter.restore();
 }
 

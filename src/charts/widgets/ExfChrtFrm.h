@@ -59,6 +59,7 @@ class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QRubberBand;
+class QCPLayoutGrid;
 class QCPLegend;
 class QCPTextElement;
 
@@ -99,6 +100,7 @@ class TChrtFrm : public QWidget, public ChartSink {
   void AddCurveSeries(const std::string& title) override { model_.AddCurveSeries(title); }
   void AddXErrorSeries(const std::string& title) override { model_.AddXErrorSeries(title); }
   void AddYErrorSeries(const std::string& title) override { model_.AddYErrorSeries(title); }
+  void SetCurveLegend(const std::string& legend) override { model_.SetCurveLegend(legend); }
   void AddLinePoint(double x, double y) override { model_.AddLinePoint(x, y); }
   void AddXErrorBar(double xLow, double xHigh, double y) override { model_.AddXErrorBar(xLow, xHigh, y); }
   void AddYErrorBar(double x, double low, double high) override { model_.AddYErrorBar(x, low, high); }
@@ -120,8 +122,8 @@ class TChrtFrm : public QWidget, public ChartSink {
   // The chart on a printer's page (its paintable area), landscape unless the printer says otherwise.
   void PrintTo(QPrinter* printer);
   // The chart as printed, on a page of that many device pixels: laid out in the page's proportions
-  // at about its width on screen and scaled to fill the page, its fonts as on screen whatever the
-  // resolution of the painter's device.
+  // at about its width on screen and scaled to fill the page, its fonts in proportion as on screen
+  // whatever the resolution of the painter's device.
   void PaintPage(QPainter& painter, const QSize& page);
   // The background picture inside the plotting area; a null image removes it.
   void SetBackground(const QImage& image);
@@ -230,6 +232,7 @@ class TChrtFrm : public QWidget, public ChartSink {
   // What a presentation adds for the time of a print or an export.
   QCPTextElement* presentationTitle_ = nullptr;
   QCPLegend* presentationLegend_ = nullptr;
+  QCPLayoutGrid* presentationColumn_ = nullptr;
   QImage background_;
 };
 

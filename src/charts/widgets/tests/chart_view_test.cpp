@@ -120,8 +120,9 @@ void Drag(QWidget* plot, QPoint from, QPoint to) {
 template <typename T>
 std::vector<T*> Elements(QCustomPlot* plot) {
   std::vector<T*> found;
+  // The view's own legend stays hidden in the plotting area's corner.
   for (QCPLayoutElement* element : plot->plotLayout()->elements(true))
-    if (auto* typed = qobject_cast<T*>(element)) found.push_back(typed);
+    if (auto* typed = qobject_cast<T*>(element); typed != nullptr && element != plot->legend) found.push_back(typed);
   return found;
 }
 
@@ -439,8 +440,10 @@ class ChartViewTest : public QObject {
   }
 
   void multipleAxesKeepTwelveCurvesReadable() {
-    Shown shown(12);
+    Shown shown;
     TChrtFrm& frame = shown.frame;
+    frame.SetLeftAxisTitle("DATA, B");
+    AddCurves(frame, 12);
     ScriptedPrompter prompter;
     frame.SetPrompter(&prompter);
     ClickRadio(Child<QRadioButton>(frame, "MltAxRdBtn"));
@@ -451,7 +454,7 @@ class ChartViewTest : public QObject {
     int titled = 0;
     for (std::size_t b = 0; b < rects.size(); ++b) {
       // A band tall enough for its tick labels, below the band above it.
-      QVERIFY2(rects[b]->height() >= 28, qPrintable(QString::number(rects[b]->height())));
+      QVERIFY2(rects[b]->height() >= 20, qPrintable(QString::number(rects[b]->height())));
       if (b > 0) QVERIFY(rects[b]->top() >= rects[b - 1]->bottom());
       if (!rects[b]->axis(QCPAxis::atLeft)->label().isEmpty()) ++titled;
     }
@@ -461,6 +464,7 @@ class ChartViewTest : public QObject {
     for (QCPItemText* name : BandNames(frame.Plot())) names << name->text();
     QCOMPARE(names.size(), 12);
     QVERIFY(names.contains(QStringLiteral("C1")) && names.contains(QStringLiteral("C12")));
+    KeepPicture(frame, QStringLiteral("multiple-axes-twelve-curves.png"));
   }
 
   void multipleAxesRefusedPastWhatFits() {
@@ -616,8 +620,9 @@ class ChartViewTest : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("chart.gif"));
     QVERIFY(frame.ExportTo(path, ExportFormat::Gif));
+    QVERIFY(frame.ExportTo(folder.filePath(QStringLiteral("chart.png")), ExportFormat::Png));
     const QImage gif(path);
-    const QImage png = frame.Plot()->toPixmap().toImage();
+    const QImage png(folder.filePath(QStringLiteral("chart.png")));
     QCOMPARE(gif.size(), png.size());
     // Colours come through exactly or, for pictures of more than 256 colours, within one step of
     // the fixed palette.
