@@ -34,7 +34,7 @@ using quillet::testing::WhenModal;
 
 namespace {
 
-const char* const kEntry[] = {
+const char* const kPageLines[] = {
     "ENTRY            12345   20200101",
     "SUBENT        12345001   19990101",
     "BIB                  1         1",
@@ -126,7 +126,7 @@ class MenuCommandsTest : public QObject {
     return window;
   }
 
-  static std::vector<std::string> Entry() { return {std::begin(kEntry), std::end(kEntry)}; }
+  static std::vector<std::string> Entry() { return {std::begin(kPageLines), std::end(kPageLines)}; }
 
  private slots:
   void initTestCase() {
