@@ -1,9 +1,12 @@
 // The chart view on the largest DATA table of the corpus (corpus/23067.txt, 48 912 rows), drawn
-// offscreen: plotting it into TChrtFrm until the chart is painted (goal: under 300 ms), and a
-// zoom in and out and a scroll of the painted chart, each with its replot.
+// offscreen: plotting it into TChrtFrm until the chart is painted (goal: under 300 ms), a zoom in
+// and out and a scroll of the painted chart, each with its replot, a click on a point that shows
+// its callout, and the chart painted on an A4 landscape page at 300 dots per inch (as printed).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
 
 #include <qcustomplot.h>
 
@@ -87,7 +90,58 @@ void BM_ZoomAndScrollLargestTable(benchmark::State& state) {
   state.SetLabel("3 replots per iteration");
 }
 
+void BM_ClickOnAPointOfLargestTable(benchmark::State& state) {
+  const LargestTable& largest = Largest();
+  if (largest.table.Rows == 0) {
+    state.SkipWithError("no table in corpus/23067.txt");
+    return;
+  }
+  quillet::TChrtFrm frame;
+  frame.resize(1000, 700);
+  frame.show();
+  quillet::testing_support::PlotTable(frame, largest.lines, largest.table, PlotOf(largest.table));
+  frame.Plot()->replot();
+  const auto& points = frame.Model().Series()[0].points;
+  const quillet::ChartPoint& middle = points[points.size() / 2];
+  QCPAxisRect* rect = frame.AxisRects()[0];
+  const QPointF pixel(rect->axis(QCPAxis::atBottom)->coordToPixel(middle.x), rect->axis(QCPAxis::atLeft)->coordToPixel(middle.y));
+  QWidget* plot = frame.Plot();
+  for (auto _ : state) {
+    QMouseEvent press(QEvent::MouseButtonPress, pixel, plot->mapToGlobal(pixel), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, pixel, plot->mapToGlobal(pixel), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(plot, &press);
+    QApplication::sendEvent(plot, &release);
+    if (!frame.CalloutVisible()) state.SkipWithError("the click showed no callout");
+  }
+  state.SetLabel("press, release, callout and replot");
+}
+
+void BM_PrintLargestTable(benchmark::State& state) {
+  const LargestTable& largest = Largest();
+  if (largest.table.Rows == 0) {
+    state.SkipWithError("no table in corpus/23067.txt");
+    return;
+  }
+  quillet::TChrtFrm frame;
+  frame.resize(1000, 700);
+  frame.show();
+  quillet::testing_support::PlotTable(frame, largest.lines, largest.table, PlotOf(largest.table));
+  QImage page(3508, 2480, QImage::Format_RGB32);
+  page.setDotsPerMeterX(11811);
+  page.setDotsPerMeterY(11811);
+  for (auto _ : state) {
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    frame.PaintPage(painter, page.size());
+  }
+  state.SetLabel("A4 landscape, 300 dpi");
+}
+
 BENCHMARK(BM_PlotLargestTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickOnAPointOfLargestTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintLargestTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomAndScrollLargestTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace

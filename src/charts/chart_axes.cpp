@@ -1,6 +1,7 @@
 #include "charts/chart_axes.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -33,10 +34,38 @@ std::vector<AxisBand> MultipleAxisBands(int curves) {
   return bands;
 }
 
-CursorPosition KeepCursorInView(CursorPosition cursor, AxisRange bottom, AxisRange left) {
-  if (cursor.x < bottom.minimum || cursor.x > bottom.maximum) cursor.x = (bottom.minimum + bottom.maximum) / 2;
-  if (cursor.y > left.maximum - 5 || cursor.y < left.minimum + 5) cursor.y = (left.minimum + left.maximum) / 2;
-  return cursor;
+int BandsThatFit(double plottingHeight) {
+  return std::max(1, static_cast<int>(std::floor(plottingHeight / kMinimumBandPixels)));
+}
+
+std::string MultipleAxesMessage(int curves, double plottingHeight) {
+  const int fit = BandsThatFit(plottingHeight);
+  if (curves <= fit) return {};
+  return "Multiple Axes gives each curve a band of its own: " + std::to_string(curves) +
+         " curves need a taller chart, this one has room for " + std::to_string(fit) +
+         ". Enlarge the window or delete curves.";
+}
+
+namespace {
+
+bool Within(double value, AxisRange range) { return value >= range.minimum && value <= range.maximum; }
+
+}  // namespace
+
+CursorPosition KeepCursorInView(CursorPosition cursor, AxisRange bottom, AxisRange left,
+                                const std::vector<ChartPoint>& points) {
+  if (Within(cursor.x, bottom) && Within(cursor.y, left)) return cursor;
+  const double middle = (bottom.minimum + bottom.maximum) / 2;
+  const ChartPoint* shown = nullptr;
+  const ChartPoint* inRange = nullptr;
+  for (const ChartPoint& point : points) {
+    if (!Within(point.x, bottom)) continue;
+    const double distance = std::abs(point.x - middle);
+    if (inRange == nullptr || distance < std::abs(inRange->x - middle)) inRange = &point;
+    if (Within(point.y, left) && (shown == nullptr || distance < std::abs(shown->x - middle))) shown = &point;
+  }
+  if (const ChartPoint* point = shown != nullptr ? shown : inRange) return {point->x, point->y};
+  return {middle, (left.minimum + left.maximum) / 2};
 }
 
 std::optional<double> ReadScaleNumber(const std::string& text) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "charts/chart_series.h"
+
 namespace quillet {
 
 inline constexpr const char* kLinearValueFormat = "0.#####";
@@ -52,6 +54,17 @@ struct AxisBand {
 // With one curve or none there is no split: one band over the whole height.
 std::vector<AxisBand> MultipleAxisBands(int curves);
 
+// The least height in pixels of one band of "Multiple Axes", its margins included: room for two
+// or three tick labels and the curve's name, so that twelve curves stay readable in a window of
+// ordinary size.
+inline constexpr double kMinimumBandPixels = 30;
+
+// How many bands of at least kMinimumBandPixels the plotting height holds (at least one).
+int BandsThatFit(double plottingHeight);
+
+// The message when "Multiple Axes" is asked for more curves than fit; empty when they fit.
+std::string MultipleAxesMessage(int curves, double plottingHeight);
+
 struct AxisRange {
   double minimum = 0;
   double maximum = 0;
@@ -64,15 +77,21 @@ struct CursorPosition {
   friend bool operator==(const CursorPosition&, const CursorPosition&) = default;
 };
 
-// The cursor moves to the middle of the bottom range when its X lies outside it, and to the middle
-// of the left range when its Y is above the left maximum - 5 or below the left minimum + 5.
-CursorPosition KeepCursorInView(CursorPosition cursor, AxisRange bottom, AxisRange left);
+// The marker cursor stands on a point of the series it follows (points in ascending X order). It
+// stays where it is while both its X and its Y lie within the ranges shown. Otherwise it goes to
+// the point shown whose X is nearest the middle of the bottom range; when no point is shown, to the
+// point within the bottom range nearest that middle; when there is none either, to the middle of
+// both ranges.
+CursorPosition KeepCursorInView(CursorPosition cursor, AxisRange bottom, AxisRange left,
+                                const std::vector<ChartPoint>& points);
 
 // One axis as "Scale of Axes" shows and changes it.
 struct AxisSettings {
   AxisRange range;
   bool automatic = true;
   AxisStyle style;
+  // The title the axis shows.
+  std::string title;
 };
 
 // The fields of one group of "Scale of Axes" as typed.

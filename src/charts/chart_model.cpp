@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "charts/chart_texts.h"
+
 namespace quillet {
 
 ChartModel::ChartModel() : leftStyle_(InitialLeftAxisStyle()), bottomStyle_(InitialBottomAxisStyle()) {}
@@ -12,6 +14,8 @@ void ChartModel::ClearChart() {
   status_.clear();
   leftTitle_.clear();
   bottomTitle_.clear();
+  leftEdit_.reset();
+  bottomEdit_.reset();
   ResetCurveBookkeeping();
 }
 
@@ -54,6 +58,31 @@ void ChartModel::AddCurveSeries(const std::string& title) { StartSeries(SeriesKi
 void ChartModel::AddXErrorSeries(const std::string& title) { StartSeries(SeriesKind::XError, title); }
 void ChartModel::AddYErrorSeries(const std::string& title) { StartSeries(SeriesKind::YError, title); }
 
+void ChartModel::SetCurveLegend(const std::string& legend) {
+  if (ChartSeries* series = Current(SeriesKind::Line)) series->legend = legend;
+}
+
+std::vector<ChartModel::LegendEntry> ChartModel::Legend() const {
+  std::vector<LegendEntry> entries;
+  for (const ChartCurve& curve : Curves()) {
+    const ChartSeries& first = series_[static_cast<std::size_t>(curve.series.front())];
+    entries.push_back({first.legend.empty() ? first.title : first.legend, first.colour});
+  }
+  return entries;
+}
+
+std::string ChartModel::Shown(const std::string& built, const std::optional<TitleEdit>& edit) {
+  if (edit && edit->over == built) return edit->text;
+  return ShownAxisTitle(built);
+}
+
+void ChartModel::Edit(const std::string& built, std::optional<TitleEdit>& edit, const std::string& text) {
+  if (text.find_first_not_of(' ') == std::string::npos || text == ShownAxisTitle(built)) {
+    edit.reset();
+    return;
+  }
+  edit = TitleEdit{built, text};
+}
 ChartSeries* ChartModel::Current(SeriesKind kind) {
   const int at = kind == SeriesKind::Line ? currentLine_ : kind == SeriesKind::XError ? currentXError_ : currentYError_;
   return at < 0 ? nullptr : &series_[at];

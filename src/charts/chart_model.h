@@ -39,6 +39,7 @@ class ChartModel : public ChartSink {
   void AddCurveSeries(const std::string& title) override;
   void AddXErrorSeries(const std::string& title) override;
   void AddYErrorSeries(const std::string& title) override;
+  void SetCurveLegend(const std::string& legend) override;
   void AddLinePoint(double x, double y) override;
   void AddXErrorBar(double xLow, double xHigh, double y) override;
   void AddYErrorBar(double x, double low, double high) override;
@@ -47,6 +48,14 @@ class ChartModel : public ChartSink {
   std::string StatusText() const override { return status_; }
   std::string LeftAxisTitle() const override { return leftTitle_; }
   std::string BottomAxisTitle() const override { return bottomTitle_; }
+  // The titles the axes show: the user's own text while the title it replaced is unchanged, else
+  // the title in the form of ShownAxisTitle ("EN (MEV)").
+  std::string ShownLeftAxisTitle() const { return Shown(leftTitle_, leftEdit_); }
+  std::string ShownBottomAxisTitle() const { return Shown(bottomTitle_, bottomEdit_); }
+  // The user's own title of an axis. It holds until curve building gives that axis another title
+  // or the chart is cleared; an empty text, or the text shown already, leaves the title as built.
+  void EditLeftAxisTitle(const std::string& text) { Edit(leftTitle_, leftEdit_, text); }
+  void EditBottomAxisTitle(const std::string& text) { Edit(bottomTitle_, bottomEdit_, text); }
   void SetReactionText(const std::string& text) override { reaction_ = text; }
   void SetStatusText(const std::string& text) override { status_ = text; }
   void SetLeftAxisTitle(const std::string& text) override { leftTitle_ = text; }
@@ -56,6 +65,13 @@ class ChartModel : public ChartSink {
   const std::vector<ChartSeries>& Series() const { return series_; }
   // The curves of the chart, in order: the series grouped by the curve they were created for.
   std::vector<ChartCurve> Curves() const;
+  // The legend of a printed or exported chart: one entry per curve, its name and colour.
+  struct LegendEntry {
+    std::string name;
+    Rgb colour;
+    friend bool operator==(const LegendEntry&, const LegendEntry&) = default;
+  };
+  std::vector<LegendEntry> Legend() const;
   int CurveCount() const;
   // Extra ordinate axes: one per curve after the first, in the colour of its curve.
   int ExtraAxisCount() const;
@@ -98,6 +114,13 @@ class ChartModel : public ChartSink {
   SeriesStatistics Statistics() const;
 
  private:
+  // A user's axis title and the built title it was typed over.
+  struct TitleEdit {
+    std::string over;
+    std::string text;
+  };
+  static std::string Shown(const std::string& built, const std::optional<TitleEdit>& edit);
+  void Edit(const std::string& built, std::optional<TitleEdit>& edit, const std::string& text);
   void StartSeries(SeriesKind kind, const std::string& title);
   void RemoveEmptySeries();
   void Regroup();
@@ -114,6 +137,8 @@ class ChartModel : public ChartSink {
   std::string status_;
   std::string leftTitle_;
   std::string bottomTitle_;
+  std::optional<TitleEdit> leftEdit_;
+  std::optional<TitleEdit> bottomEdit_;
   bool showValues_ = false;
   bool multipleAxes_ = false;
   bool automaticScale_ = true;

@@ -36,6 +36,8 @@ struct ChartSeries {
   // The position in the series list of the first series of its group.
   int curveTag = 0;
   bool showValues = false;
+  // A line series: the curve's name in the legend of a printed or exported chart.
+  std::string legend;
   std::vector<ChartPoint> points;
 
   // Keeps the points in ascending X order; a point with an X already present goes after it.

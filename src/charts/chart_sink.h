@@ -32,6 +32,8 @@ class ChartSink {
   virtual void AddCurveSeries(const std::string& title) = 0;
   virtual void AddXErrorSeries(const std::string& title) = 0;
   virtual void AddYErrorSeries(const std::string& title) = 0;
+  // The name of the current curve in the legend of a printed or exported chart.
+  virtual void SetCurveLegend(const std::string& legend) = 0;
 
   // Points of the current curve: a point of its line series; the two ends of an abscissa error
   // bar at height y; an ordinate error bar at x from low to high.

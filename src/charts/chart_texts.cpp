@@ -36,4 +36,43 @@ std::string ExtendAxisTitle(const std::string& current, const std::string& headi
   return HoldsPiece(current, piece) ? current : current + piece;
 }
 
+namespace {
+
+std::string Trim(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+void Join(std::string& text, const std::string& piece) {
+  if (piece.empty()) return;
+  if (!text.empty()) text += ", ";
+  text += piece;
+}
+
+}  // namespace
+
+std::string ShownAxisTitle(const std::string& title) {
+  std::string shown;
+  std::size_t start = 0;
+  while (start < title.size()) {
+    std::size_t end = title.find("  ", start);
+    if (end == std::string::npos) end = title.size();
+    const std::string piece = title.substr(start, end - start);
+    start = end + 2;
+    const std::size_t comma = piece.find(", ");
+    const std::string heading = Trim(piece.substr(0, comma));
+    const std::string units = comma == std::string::npos ? std::string() : Trim(piece.substr(comma + 2));
+    Join(shown, units.empty() ? heading : heading.empty() ? "(" + units + ")" : heading + " (" + units + ")");
+  }
+  return shown;
+}
+
+std::string CurveLegend(const std::string& table, const std::string& parameters, const std::string& yHeading) {
+  std::string legend;
+  Join(legend, Trim(table));
+  Join(legend, Trim(parameters));
+  return legend.empty() ? Trim(yHeading) : legend;
+}
+
 }  // namespace quillet

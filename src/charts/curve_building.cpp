@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "charts/chart_texts.h"
+
 namespace quillet {
 
 std::optional<std::pair<double, double>> ErrorLengths(const CurveSource& source, int row, const ErrorColumns& error,
@@ -67,13 +69,14 @@ std::string CurveBuilder::ErrorTitle(int errorColumn, const std::string& inside)
   return source_.Heading(errorColumn) + "(" + inside + ")";
 }
 
-void CurveBuilder::StartCurveWith(const std::string& lineTitle, const std::string& inside) {
+void CurveBuilder::StartCurveWith(const std::string& lineTitle, const std::string& inside, const std::string& parameters) {
   StartCurve(lineTitle, ErrorTitle(choice_.XErrorColumn, inside), ErrorTitle(choice_.YErrorColumn, inside));
+  sink_.SetCurveLegend(CurveLegend(source_.Label(), parameters, source_.Heading(choice_.YColumn)));
 }
 
 void CurveBuilder::BuildOneCurve() {
   const std::string yHeading = source_.Heading(choice_.YColumn);
-  StartCurveWith(yHeading, yHeading);
+  StartCurveWith(yHeading, yHeading, "");
   for (int row = source_.FirstRow(); row <= source_.LastRow(); ++row) PlotRow(row);
 }
 
@@ -85,7 +88,7 @@ void CurveBuilder::BuildByParameter(int column) {
     if (!value) continue;
     if (!current || *value != *current) {
       const std::string text = source_.Text(row, column);
-      StartCurveWith(prefix + text, text);
+      StartCurveWith(prefix + text, text, prefix + text);
       current = value;
     }
     PlotRow(row);
@@ -104,7 +107,8 @@ void CurveBuilder::BuildByTwoParameters() {
     if (!current || pair != *current) {
       const std::string text1 = source_.Text(row, choice_.Param1Column);
       const std::string text2 = source_.Text(row, choice_.Param2Column);
-      StartCurveWith(prefix1 + text1 + "; " + prefix2 + text2, text1 + ";" + text2);
+      const std::string title = prefix1 + text1 + "; " + prefix2 + text2;
+      StartCurveWith(title, text1 + ";" + text2, title);
       current = pair;
     }
     PlotRow(row);

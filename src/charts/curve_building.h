@@ -52,7 +52,7 @@ class CurveBuilder {
   void BuildByParameter(int column);
   void BuildByTwoParameters();
   std::string ErrorTitle(int errorColumn, const std::string& inside) const;
-  void StartCurveWith(const std::string& lineTitle, const std::string& inside);
+  void StartCurveWith(const std::string& lineTitle, const std::string& inside, const std::string& parameters);
 
   const CurveSource& source_;
   CurveChoice choice_;

@@ -30,6 +30,9 @@ class CurveSource {
   // The field of that row and column, trimmed; empty outside the table.
   virtual std::string Text(int row, int column) const = 0;
   virtual std::optional<double> Value(int row, int column) const;
+  // The table's name in a chart's legend: "SUBENTRY " and its number; empty for the sheet, the
+  // one table of its chart.
+  virtual std::string Label() const { return {}; }
 
   // The headings of columns 1 to ColumnCount(), as the column lists show them.
   std::vector<std::string> Headings() const;
@@ -49,6 +52,7 @@ class IndexCurveSource : public CurveSource {
   std::string Heading(int column) const override;
   std::string Units(int column) const override;
   std::string Text(int row, int column) const override;
+  std::string Label() const override { return SubentryCaption(table_); }
 
  private:
   bool Inside(int row, int column) const;

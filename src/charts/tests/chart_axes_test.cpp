@@ -56,29 +56,68 @@ struct CursorCase {
   CursorPosition cursor;
   AxisRange bottom;
   AxisRange left;
+  std::vector<ChartPoint> points;
   CursorPosition expected;
 };
 
+ChartPoint At(double x, double y) { return {x, y, y, y}; }
+
 class KeepCursorInViewTest : public ::testing::TestWithParam<CursorCase> {};
 
-TEST_P(KeepCursorInViewTest, MovesTheCursorIntoTheRanges) {
+TEST_P(KeepCursorInViewTest, KeepsTheCursorOnAPointShown) {
   const CursorCase& c = GetParam();
-  EXPECT_EQ(KeepCursorInView(c.cursor, c.bottom, c.left), c.expected);
+  EXPECT_EQ(KeepCursorInView(c.cursor, c.bottom, c.left, c.points), c.expected);
 }
+
+// The points of a curve: (1, 20), (4, 50), (6, 60), (9, 95).
+const std::vector<ChartPoint> kCurve = {At(1, 20), At(4, 50), At(6, 60), At(9, 95)};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeepCursorInViewTest,
-    ::testing::Values(CursorCase{"InsideStays", {5, 50}, {0, 10}, {0, 100}, {5, 50}},
-                      CursorCase{"OnTheBottomBoundsStays", {10, 50}, {0, 10}, {0, 100}, {10, 50}},
-                      CursorCase{"LeftOfRange", {-1, 50}, {0, 10}, {0, 100}, {5, 50}},
-                      CursorCase{"RightOfRange", {11, 50}, {0, 10}, {0, 100}, {5, 50}},
-                      CursorCase{"NearTheTop", {5, 96}, {0, 10}, {0, 100}, {5, 50}},
-                      CursorCase{"NearTheBottom", {5, 4}, {0, 10}, {0, 100}, {5, 50}},
-                      CursorCase{"FiveBelowTheTopStays", {5, 95}, {0, 10}, {0, 100}, {5, 95}},
-                      // The margin is 5 in axis units: a range narrower than 10 always centres Y.
-                      CursorCase{"NarrowLeftRange", {5, 0.9}, {0, 10}, {0, 1}, {5, 0.5}},
-                      CursorCase{"BothOutside", {20, -3}, {0, 10}, {2, 40}, {5, 21}}),
+    ::testing::Values(CursorCase{"InsideStays", {4, 50}, {0, 10}, {0, 100}, kCurve, {4, 50}},
+                      CursorCase{"OnTheBoundsStays", {10, 100}, {0, 10}, {0, 100}, kCurve, {10, 100}},
+                      // Near the top of the range is still in view.
+                      CursorCase{"NearTheTopStays", {9, 95}, {0, 10}, {0, 100}, kCurve, {9, 95}},
+                      // A range under 10 units keeps the cursor on its point (1.41 stays 1.41).
+                      CursorCase{"NarrowLeftRangeStays", {0.5, 1.41}, {0, 1}, {0.7, 1.6}, {At(0.5, 1.41)}, {0.5, 1.41}},
+                      CursorCase{"LeftOfRangeGoesToThePointNearestTheMiddle", {-1, 50}, {0, 10}, {0, 100}, kCurve, {4, 50}},
+                      CursorCase{"RightOfRange", {11, 50}, {0, 10}, {0, 100}, kCurve, {4, 50}},
+                      CursorCase{"AboveTheRange", {4, 150}, {0, 10}, {0, 100}, kCurve, {4, 50}},
+                      // (4, 50) is below the left range 55-100: (6, 60) is the point shown nearest the middle.
+                      CursorCase{"NearestPointShown", {20, 0}, {0, 10}, {55, 100}, kCurve, {6, 60}},
+                      // No point within the left range: the point within the bottom range nearest the middle.
+                      CursorCase{"NoPointShown", {20, 0}, {3, 7}, {200, 300}, kCurve, {4, 50}},
+                      CursorCase{"NoPointInRange", {20, -3}, {10, 20}, {2, 40}, kCurve, {15, 21}},
+                      CursorCase{"NoPointsAtAll", {20, -3}, {0, 10}, {2, 40}, {}, {5, 21}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct FitCase {
+  const char* name;
+  int curves;
+  double height;
+  bool fits;
+};
+
+class MultipleAxesFitTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(MultipleAxesFitTest, RefusesOnlyWhatDoesNotFit) {
+  const FitCase& c = GetParam();
+  EXPECT_EQ(MultipleAxesMessage(c.curves, c.height).empty(), c.fits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MultipleAxesFitTest,
+                         ::testing::Values(FitCase{"TwelveCurvesInAnOrdinaryChart", 12, 480, true},
+                                           FitCase{"TwelveCurvesAtTheLeast", 12, 12 * kMinimumBandPixels, true},
+                                           FitCase{"ThirteenCurvesInTheSameHeight", 13, 12 * kMinimumBandPixels, false},
+                                           FitCase{"ThirtyCurves", 30, 480, false},
+                                           FitCase{"OneCurveInATinyChart", 1, 10, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MultipleAxesFitTest, TheMessageSaysHowManyFit) {
+  EXPECT_EQ(MultipleAxesMessage(30, 480),
+            "Multiple Axes gives each curve a band of its own: 30 curves need a taller chart, this one has room for "
+            "16. Enlarge the window or delete curves.");
+}
 
 TEST(ZoomRectTest, ZoomInShrinksByFivePixelsOnEverySide) {
   EXPECT_EQ(ZoomInRect({10, 20, 410, 320}), (PixelRect{15, 25, 405, 315}));

@@ -221,6 +221,48 @@ TEST(ChartModelTest, ClearChartEmptiesTextsSeriesAndTheColourCursor) {
   EXPECT_EQ(model.Series()[0].colour, (Rgb{255, 0, 0}));
 }
 
+TEST(ChartModelTest, LegendNamesEveryCurveInItsColour) {
+  ChartModel model;
+  StartCurve(model, "EN: 4.5", false, true);
+  model.SetCurveLegend("SUBENTRY 003, EN: 4.5");
+  model.AddLinePoint(1, 1);
+  model.AddYErrorBar(1, 0.9, 1.1);
+  StartCurve(model, "DATA");
+  model.AddLinePoint(1, 2);
+  // A curve without points leaves no entry.
+  StartCurve(model, "EMPTY");
+  model.SetCurveLegend("SUBENTRY 004");
+  model.FinishCurves(false, true);
+  EXPECT_EQ(model.Legend(), (std::vector<ChartModel::LegendEntry>{{"SUBENTRY 003, EN: 4.5", Rgb{255, 0, 0}},
+                                                                  {"DATA", Rgb{0, 0, 255}}}));
+}
+
+TEST(ChartModelTest, AnEditedAxisTitleHoldsWhileTheBuiltTitleStays) {
+  ChartModel model;
+  model.SetBottomAxisTitle("EN, MEV  ");
+  model.SetLeftAxisTitle("DATA, B  ");
+  EXPECT_EQ(model.ShownBottomAxisTitle(), "EN (MEV)");
+  EXPECT_EQ(model.ShownLeftAxisTitle(), "DATA (B)");
+  model.EditBottomAxisTitle("Neutron energy (MeV)");
+  EXPECT_EQ(model.ShownBottomAxisTitle(), "Neutron energy (MeV)");
+  EXPECT_EQ(model.ShownLeftAxisTitle(), "DATA (B)");
+  // The same subentry added again leaves the built title as it was: the edit holds.
+  model.SetBottomAxisTitle("EN, MEV  ");
+  EXPECT_EQ(model.ShownBottomAxisTitle(), "Neutron energy (MeV)");
+  // Another column gives the axis another title: the edit no longer fits it.
+  model.SetBottomAxisTitle("EN, MEV  EN, KEV  ");
+  EXPECT_EQ(model.ShownBottomAxisTitle(), "EN (MEV), EN (KEV)");
+  // Blanks give the built title back.
+  model.EditLeftAxisTitle("Cross section (b)");
+  model.EditLeftAxisTitle("   ");
+  EXPECT_EQ(model.ShownLeftAxisTitle(), "DATA (B)");
+  model.EditLeftAxisTitle("Cross section (b)");
+  model.ClearChart();
+  EXPECT_EQ(model.ShownLeftAxisTitle(), "");
+  model.SetLeftAxisTitle("DATA, B  ");
+  EXPECT_EQ(model.ShownLeftAxisTitle(), "DATA (B)");
+}
+
 TEST(ChartModelTest, ResetBookkeepingKeepsTheSeries) {
   ChartModel model;
   StartCurve(model, "A");

@@ -325,6 +325,39 @@ TEST(AddCurvesFromSubentry, TitlesOfAnotherSubentryAreAppended) {
   EXPECT_EQ(sink.StatusText(), "     (TABLE) ");
 }
 
+TEST(AddCurvesFromSubentry, LegendsNameTheSubentryAndTheParameters) {
+  using testing_support::SubentryLines;
+  const MemoryLines page = testing_support::Page(
+      {SubentryLines("002", "(R2)", "", {"EN", "DATA"}, {"MEV", "B"}, {{"1.", "2."}}),
+       SubentryLines("003", "(R3)", "", {"EN", "ANG", "DATA"}, {"MEV", "ADEG", "MB/SR"},
+                     {{"4.5", "30.", "2."}, {"4.5", "60.", "3."}, {"6.", "30.", "1."}})});
+  const DataIndex index = BuildDataIndex(page);
+  ASSERT_EQ(index.size(), 2u);
+  RecordingSink sink;
+  ScriptedPrompter prompter;
+  ASSERT_TRUE(AddCurvesFromSubentry(page, index[0], XY(1, 2), sink, prompter));
+  CurveChoice byEnergy = XY(2, 3);
+  byEnergy.Param1Column = 1;
+  ASSERT_TRUE(AddCurvesFromSubentry(page, index[1], byEnergy, sink, prompter));
+  EXPECT_EQ(sink.Legends(), (Calls{"SUBENTRY 002", "SUBENTRY 003, EN: 4.5", "SUBENTRY 003, EN: 6."}));
+  // The line series keep their own titles.
+  EXPECT_EQ(sink.CallsOf({"curve"}), (Calls{"curve DATA", "curve EN: 4.5", "curve EN: 6."}));
+}
+
+TEST(BuildSheetChart, LegendsNameTheParameterValuesOrTheOrdinate) {
+  const TDataSheet sheet =
+      Sheet({"EN", "ANG", "DATA"}, {"MEV", "ADEG", "MB/SR"}, {{"4.5", "30.", "2."}, {"6.", "30.", "1."}});
+  ScriptedPrompter prompter;
+  RecordingSink single;
+  ASSERT_TRUE(BuildSheetChart(sheet, XY(2, 3), single, prompter));
+  EXPECT_EQ(single.Legends(), (Calls{"DATA"}));
+  RecordingSink byEnergy;
+  CurveChoice choice = XY(2, 3);
+  choice.Param2Column = 1;
+  ASSERT_TRUE(BuildSheetChart(sheet, choice, byEnergy, prompter));
+  EXPECT_EQ(byEnergy.Legends(), (Calls{"EN: 4.5", "EN: 6."}));
+}
+
 TEST(AddCurvesFromSubentry, ValuesOnTheSecondRecordOfARow) {
   using testing_support::SubentryLines;
   const std::vector<std::string> headings = {"EN", "A", "B", "C", "D", "E", "DATA", "ERR"};

@@ -113,5 +113,52 @@ TEST(ChartTexts, AxisTitleGrowsOnlyByAPieceItDoesNotHold) {
   EXPECT_EQ(ExtendAxisTitle("EN, KEV  XEN, MEV  EN, MEV  ", "EN", "MEV"), "EN, KEV  XEN, MEV  EN, MEV  ");
 }
 
+struct ShownTitleCase {
+  const char* name;
+  const char* title;
+  const char* shown;
+};
+
+class ShownAxisTitleTest : public ::testing::TestWithParam<ShownTitleCase> {};
+
+TEST_P(ShownAxisTitleTest, HeadingWithItsUnitsInParentheses) {
+  EXPECT_EQ(ShownAxisTitle(GetParam().title), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, ShownAxisTitleTest,
+                         ::testing::Values(ShownTitleCase{"SheetTitle", "EN, MEV", "EN (MEV)"},
+                                           ShownTitleCase{"OnePiece", "DATA, B  ", "DATA (B)"},
+                                           ShownTitleCase{"TwoPieces", "DATA, B  DATA, MB  ", "DATA (B), DATA (MB)"},
+                                           ShownTitleCase{"NoUnits", "EN, ", "EN"},
+                                           ShownTitleCase{"NoHeading", ", MEV", "(MEV)"},
+                                           ShownTitleCase{"Empty", "", ""},
+                                           ShownTitleCase{"Blanks", "  ", ""},
+                                           ShownTitleCase{"TypedWithoutComma", "Energy", "Energy"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LegendCase {
+  const char* name;
+  const char* table;
+  const char* parameters;
+  const char* yHeading;
+  const char* legend;
+};
+
+class CurveLegendTest : public ::testing::TestWithParam<LegendCase> {};
+
+TEST_P(CurveLegendTest, NamesTheTableAndTheParameters) {
+  const LegendCase& c = GetParam();
+  EXPECT_EQ(CurveLegend(c.table, c.parameters, c.yHeading), c.legend);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Legends, CurveLegendTest,
+    ::testing::Values(LegendCase{"SheetWithoutParameters", "", "", "DATA", "DATA"},
+                      LegendCase{"SheetByEnergy", "", "EN: 4.5", "DATA", "EN: 4.5"},
+                      LegendCase{"SubentryWithoutParameters", "SUBENTRY 002", "", "DATA", "SUBENTRY 002"},
+                      LegendCase{"SubentryByTwoParameters", "SUBENTRY 003", "EN: 4.5; ANG: 30.", "DATA",
+                                 "SUBENTRY 003, EN: 4.5; ANG: 30."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace quillet

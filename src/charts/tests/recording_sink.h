@@ -39,6 +39,9 @@ class RecordingSink : public ChartSink {
   }
   void AddXErrorSeries(const std::string& title) override { Record("xseries " + title); }
   void AddYErrorSeries(const std::string& title) override { Record("yseries " + title); }
+  // Legends are kept apart from the calls: one per curve, in order.
+  void SetCurveLegend(const std::string& legend) override { legends_.push_back(legend); }
+  const std::vector<std::string>& Legends() const { return legends_; }
   void AddLinePoint(double x, double y) override {
     Record("point " + Num(x) + " " + Num(y));
     ++points_;
@@ -78,6 +81,7 @@ class RecordingSink : public ChartSink {
   void Record(std::string call) { calls_.push_back(std::move(call)); }
 
   std::vector<std::string> calls_;
+  std::vector<std::string> legends_;
   std::string reaction_, status_, left_, bottom_;
   int colour_ = 0;
   int curves_ = 0;

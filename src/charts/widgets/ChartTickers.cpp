@@ -66,7 +66,7 @@ QString AxisLabel(const std::string& valueFormat, double value) {
   return text;
 }
 
-void ApplyAxisStyle(QCPAxis* axis, const AxisStyle& style) {
+void ApplyAxisStyle(QCPAxis* axis, const AxisStyle& style, int tickCount) {
   QSharedPointer<QCPAxisTicker> ticker;
   if (style.logarithmic) {
     auto log = QSharedPointer<FormatLogTicker>::create(style);
@@ -76,7 +76,7 @@ void ApplyAxisStyle(QCPAxis* axis, const AxisStyle& style) {
   } else {
     ticker = QSharedPointer<FormatTicker>::create(style);
   }
-  ticker->setTickCount(6);
+  ticker->setTickCount(tickCount);
   axis->setScaleType(style.logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
   axis->setTicker(ticker);
   axis->setSubTicks(style.minorTicks > 0);

@@ -17,7 +17,7 @@ namespace quillet {
 // The label of a value in a value format, exponents as superscripts.
 QString AxisLabel(const std::string& valueFormat, double value);
 
-// Styles an axis: scale type, ticker, minor ticks and the minor grid.
-void ApplyAxisStyle(QCPAxis* axis, const AxisStyle& style);
+// Styles an axis: scale type, ticker (about tickCount labelled ticks), minor ticks and the minor grid.
+void ApplyAxisStyle(QCPAxis* axis, const AxisStyle& style, int tickCount = 6);
 
 }  // namespace quillet

@@ -58,6 +58,10 @@ QWidget* TAxSclDlg::NewGroup(const QString& title, const QString& prefix, const 
   fields.format->setEditable(true);
   for (const std::string& format : kAxisValueFormats) fields.format->addItem(ToQt(format));
   fields.format->setEditText(ToQt(axis.style.valueFormat));
+  fields.title = new QLineEdit(ToQt(axis.title), group);
+  fields.title->setObjectName(prefix + QStringLiteral("TtlEdt"));
+  fields.title->setMinimumWidth(180);
+  form->addRow(QStringLiteral("Title"), fields.title);
   form->addRow(QStringLiteral("Minimum"), fields.minimum);
   form->addRow(QStringLiteral("Maximum"), fields.maximum);
   form->addRow(QStringLiteral("Increment"), fields.increment);
@@ -76,6 +80,8 @@ AxisScaleEntry TAxSclDlg::EntryOf(const Fields& fields) {
 
 AxisScaleEntry TAxSclDlg::XEntry() const { return EntryOf(x_); }
 AxisScaleEntry TAxSclDlg::YEntry() const { return EntryOf(y_); }
+std::string TAxSclDlg::XTitle() const { return FromQt(x_.title->text()); }
+std::string TAxSclDlg::YTitle() const { return FromQt(y_.title->text()); }
 bool TAxSclDlg::Exponential() const { return ExpChkBx->isChecked(); }
 
 }  // namespace quillet

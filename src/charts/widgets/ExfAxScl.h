@@ -1,6 +1,6 @@
-// "Scale of Axes" (TAxSclDlg): the minimum, maximum, increment, minor tick count and value format
-// of the bottom axis (group "X Axis") and of the left axis (group "Y Axis", with the box
-// "Exponential"). The chart view fills it from its axes, and after OK reads the typed fields with
+// "Scale of Axes" (TAxSclDlg): the title (XTtlEdt, YTtlEdt), minimum, maximum, increment, minor
+// tick count and value format of the bottom axis (group "X Axis") and of the left axis (group
+// "Y Axis", with the box "Exponential"). The chart view fills it from its axes, and after OK reads the typed fields with
 // XEntry/YEntry and applies them with ApplyAxisScale; Cancel changes nothing.
 //
 // "Exponential" starts as the chart's "Logarithmic Y Scale" and, after OK, is the new logarithmic
@@ -26,10 +26,14 @@ class TAxSclDlg : public QDialog {
 
   AxisScaleEntry XEntry() const;
   AxisScaleEntry YEntry() const;
+  // The axis titles as typed (shown first as the axes show them).
+  std::string XTitle() const;
+  std::string YTitle() const;
   bool Exponential() const;
 
  private:
   struct Fields {
+    QLineEdit* title = nullptr;
     QLineEdit* minimum = nullptr;
     QLineEdit* maximum = nullptr;
     QLineEdit* increment = nullptr;

@@ -14,6 +14,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPainter>
+#include <QRubberBand>
 #include <QSaveFile>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -21,6 +23,7 @@
 #include <qcustomplot.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "charts/chart_number.h"
@@ -114,28 +117,24 @@ void TChrtFrm::BuildLayout() {
   Chart->setMinimumSize(400, 300);
   Chart->setMouseTracking(true);
   Chart->setInteraction(QCP::iRangeZoom, true);
-  Chart->setSelectionRectMode(QCP::srmZoom);
+  // The view tells a click from a drag itself: a press starts neither a selection nor a zoom.
+  Chart->setSelectionRectMode(QCP::srmNone);
   Chart->setNoAntialiasingOnDrag(true);
   Chart->legend->setVisible(false);
   valueLabels_ = new ValueLabels(Chart);
+  zoomBand_ = new QRubberBand(QRubberBand::Rectangle, Chart);
+  zoomBand_->setObjectName(QStringLiteral("ZmRect"));
   connect(Chart, &QCustomPlot::mouseMove, this, &TChrtFrm::ChartMouseMove);
   connect(Chart, &QCustomPlot::mousePress, this, &TChrtFrm::ChartMousePress);
+  connect(Chart, &QCustomPlot::mouseRelease, this, &TChrtFrm::ChartMouseRelease);
   connect(Chart, &QCustomPlot::mouseWheel, this, [this] { SaveRangesBeforeZoom(); });
-  connect(Chart, &QCustomPlot::plottableClick, this,
-          [this](QCPAbstractPlottable* plottable, int index, QMouseEvent*) { ChartPlottableClick(plottable, index); });
-  connect(Chart, &QCustomPlot::axisClick, this, [this](QCPAxis*, QCPAxis::SelectablePart, QMouseEvent*) { AxSclBtnClick(); });
-  connect(Chart->selectionRect(), &QCPSelectionRect::started, this, [this] { SaveRangesBeforeZoom(); });
-  connect(Chart->selectionRect(), &QCPSelectionRect::accepted, this, [this] {
-    HideCallout();
-    KeepCursorInView();
-    Chart->replot();
-  }, Qt::QueuedConnection);
 
   // Right: the curve list and the statistics.
   auto* right = new QWidget(this);
   auto* rightLayout = new QVBoxLayout(right);
   rightLayout->setContentsMargins(0, 0, 0, 0);
   SrsLst = new QListWidget(right);
+  SrsLst->setIconSize(QSize(16, 12));
   SrsLst->setObjectName(QStringLiteral("SrsLst"));
   SrsLst->setToolTip(QStringLiteral("Double-click a curve to change its colour"));
   connect(SrsLst, &QListWidget::itemClicked, this, &TChrtFrm::SrsLstClick);
@@ -300,13 +299,21 @@ void TChrtFrm::SetStatusText(const std::string& text) {
 
 void TChrtFrm::SetLeftAxisTitle(const std::string& text) {
   model_.SetLeftAxisTitle(text);
-  for (QCPAxisRect* rect : rects_) rect->axis(QCPAxis::atLeft)->setLabel(Trimmed(text));
-  Chart->replot(QCustomPlot::rpQueuedReplot);
+  ShowAxisTitles();
 }
 
 void TChrtFrm::SetBottomAxisTitle(const std::string& text) {
   model_.SetBottomAxisTitle(text);
-  if (!rects_.empty()) rects_.back()->axis(QCPAxis::atBottom)->setLabel(Trimmed(text));
+  ShowAxisTitles();
+}
+
+void TChrtFrm::ShowAxisTitles() {
+  // In "Multiple Axes" the ordinate's title stands once, beside the middle band.
+  const std::size_t titled = rects_.size() / 2;
+  for (std::size_t b = 0; b < rects_.size(); ++b) {
+    rects_[b]->axis(QCPAxis::atLeft)->setLabel(b == titled ? Trimmed(model_.ShownLeftAxisTitle()) : QString());
+    rects_[b]->axis(QCPAxis::atBottom)->setLabel(b + 1 == rects_.size() ? Trimmed(model_.ShownBottomAxisTitle()) : QString());
+  }
   Chart->replot(QCustomPlot::rpQueuedReplot);
 }
 
@@ -323,6 +330,7 @@ void TChrtFrm::Rebuild() {
   Chart->clearPlottables();
   Chart->clearItems();
   seriesOf_.clear();
+  plottableOf_.assign(model_.Series().size(), nullptr);
   const std::size_t previousBands = rects_.size();
   for (std::size_t i = 1; i < rects_.size(); ++i) Chart->plotLayout()->remove(rects_[i]);
   Chart->plotLayout()->simplify();
@@ -347,9 +355,14 @@ void TChrtFrm::Rebuild() {
     rect->setRangeDragAxes(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft));
     const bool last = b + 1 == rects_.size();
     rect->axis(QCPAxis::atBottom)->setTickLabels(last);
-    rect->axis(QCPAxis::atBottom)->setLabel(last ? Trimmed(model_.BottomAxisTitle()) : QString());
     QCPAxis* left = rect->axis(QCPAxis::atLeft);
-    left->setLabel(Trimmed(model_.LeftAxisTitle()));
+    if (rects_.size() > 1) {
+      // Stacked bands sit close together: a band's own bottom axis takes only its ticks' room.
+      rect->setAutoMargins(last ? QCP::msLeft | QCP::msRight | QCP::msBottom : QCP::msLeft | QCP::msRight);
+      rect->setMargins(QMargins(0, 5, 0, 3));
+    } else {
+      rect->setAutoMargins(QCP::msAll);
+    }
     const QColor axisColour = b > 0 && b < curves.size() ? ToColor(curves[b].colour) : QColor(Qt::black);
     left->setBasePen(QPen(axisColour, b > 0 ? 2 : 1));
     QFont labelFont = Chart->font();
@@ -357,6 +370,10 @@ void TChrtFrm::Rebuild() {
     labelFont.setBold(true);
     left->setLabelFont(labelFont);
     rect->axis(QCPAxis::atBottom)->setLabelFont(labelFont);
+    // Narrow bands get smaller tick labels.
+    QFont tickFont = Chart->font();
+    if (rects_.size() > 4) tickFont.setPointSizeF(tickFont.pointSizeF() * 0.85);
+    left->setTickLabelFont(tickFont);
     rect->setBackground(b == 0 && !background_.isNull() ? QPixmap::fromImage(background_) : QPixmap(), true,
                         Qt::IgnoreAspectRatio);
   }
@@ -364,6 +381,7 @@ void TChrtFrm::Rebuild() {
 
   std::vector<QCPGraph*> labelled;
   const auto& series = model_.Series();
+  const std::vector<ChartModel::LegendEntry> legend = model_.Legend();
   for (std::size_t c = 0; c < curves.size(); ++c) {
     QCPAxisRect* rect = rects_[bands.size() > 1 ? c : 0];
     QCPAxis* keyAxis = rect->axis(QCPAxis::atBottom);
@@ -383,7 +401,10 @@ void TChrtFrm::Rebuild() {
       graph->setName(ToQt(s.title));
       graph->setData(keys, values, true);
       seriesOf_[graph] = index;
+      plottableOf_[static_cast<std::size_t>(index)] = graph;
       if (s.kind == SeriesKind::Line) {
+        // The name a printed or exported chart's legend shows.
+        if (c < legend.size()) graph->setName(ToQt(legend[c].name));
         const QCPScatterStyle::ScatterShape shape = MarkOf(static_cast<int>(c));
         // Dense curves get small marks, so that the marks do not hide the curve.
         const std::size_t count = s.points.size();
@@ -415,9 +436,26 @@ void TChrtFrm::Rebuild() {
       bars->setWhiskerWidth(5);
       bars->setSymbolGap(0);
       seriesOf_[bars] = index;
+      plottableOf_[static_cast<std::size_t>(index)] = bars;
     }
   }
   valueLabels_->SetGraphs(labelled);
+
+  // Every band of "Multiple Axes" names its curve in its top left corner.
+  for (std::size_t b = 0; rects_.size() > 1 && b < rects_.size() && b < legend.size(); ++b) {
+    auto* name = new QCPItemText(Chart);
+    name->setSelectable(false);
+    name->setClipAxisRect(rects_[b]);
+    name->position->setType(QCPItemPosition::ptAxisRectRatio);
+    name->position->setAxisRect(rects_[b]);
+    name->position->setCoords(0.005, 0.04);
+    name->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+    name->setText(ToQt(legend[b].name));
+    name->setColor(Qt::black);
+    name->setBrush(QColor(255, 255, 255, 210));
+    name->setPen(QPen(ToColor(legend[b].colour)));
+    name->setPadding(QMargins(3, 0, 3, 0));
+  }
 
   // The cross-hair and the callout.
   QCPAxisRect* first = rects_[0];
@@ -448,6 +486,7 @@ void TChrtFrm::Rebuild() {
   HideCallout();
 
   ApplyStyles();
+  ShowAxisTitles();
   // New bands have no size before they are laid out once; the scale margins are in pixels.
   if (bands.size() != previousBands) Chart->replot();
   if (model_.AutomaticScale()) RescaleAxes();
@@ -458,9 +497,11 @@ void TChrtFrm::Rebuild() {
 }
 
 void TChrtFrm::ApplyStyles() {
+  // Stacked bands have room for fewer labelled ticks.
+  const int leftTicks = rects_.size() > 3 ? 3 : rects_.size() > 1 ? 4 : 6;
   for (QCPAxisRect* rect : rects_) {
     ApplyAxisStyle(rect->axis(QCPAxis::atBottom), model_.BottomStyle());
-    ApplyAxisStyle(rect->axis(QCPAxis::atLeft), model_.LeftStyle());
+    ApplyAxisStyle(rect->axis(QCPAxis::atLeft), model_.LeftStyle(), leftTicks);
   }
 }
 
@@ -488,10 +529,14 @@ void TChrtFrm::RescaleAxes() {
 void TChrtFrm::FillCurveList() {
   SrsLst->clear();
   for (const ChartSeries& s : model_.Series()) {
+    // Black text beside a swatch of the series' colour: lime and aqua text would not read on white.
     auto* item = new QListWidgetItem(ToQt(s.title), SrsLst);
-    item->setForeground(ToColor(s.colour));
-    QPixmap swatch(12, 12);
+    QPixmap swatch(16, 12);
     swatch.fill(ToColor(s.colour));
+    QPainter frame(&swatch);
+    frame.setPen(QColor(80, 80, 80));
+    frame.drawRect(0, 0, swatch.width() - 1, swatch.height() - 1);
+    frame.end();
     item->setIcon(QIcon(swatch));
     item->setData(Qt::UserRole, s.curveTag);
   }
@@ -536,7 +581,10 @@ void TChrtFrm::KeepCursorInView() {
   if (!cursor_ || rects_.empty()) return;
   const QCPRange bottom = rects_[0]->axis(QCPAxis::atBottom)->range();
   const QCPRange left = rects_[0]->axis(QCPAxis::atLeft)->range();
-  cursor_ = quillet::KeepCursorInView(*cursor_, {bottom.lower, bottom.upper}, {left.lower, left.upper});
+  const auto first = model_.CursorSeries();
+  static const std::vector<ChartPoint> kNone;
+  cursor_ = quillet::KeepCursorInView(*cursor_, {bottom.lower, bottom.upper}, {left.lower, left.upper},
+                                      first ? model_.Series()[static_cast<std::size_t>(*first)].points : kNone);
   UpdateCursorItems();
 }
 
@@ -661,6 +709,15 @@ void TChrtFrm::ValChkBxClick() {
 int TChrtFrm::ValueLabelCount() const { return valueLabels_->DrawnCount(); }
 
 void TChrtFrm::AxisTypeClick() {
+  if (MltAxRdBtn->isChecked() && !model_.MultipleAxes() && !rects_.empty()) {
+    const std::string message = MultipleAxesMessage(model_.CurveCount(), rects_[0]->height());
+    if (!message.empty()) {
+      SnglAxRdBtn->setChecked(true);
+      DialogPrompter dialogs;
+      (prompter_ != nullptr ? *prompter_ : dialogs).InformDialog(message);
+      return;
+    }
+  }
   model_.SetMultipleAxes(MltAxRdBtn->isChecked());
   unzoomed_.clear();
   Rebuild();
@@ -708,15 +765,112 @@ void TChrtFrm::SrsLstDoubleClick(QListWidgetItem* item) {
 
 // ---- Mouse ----
 
+namespace {
+
+// A press and a release less than this many pixels apart are a click, farther a drag.
+constexpr int kClickSlack = 3;
+// How near a click must come to a point, in pixels, to select it.
+constexpr double kPointReach = 8;
+
+}  // namespace
+
+int TChrtFrm::BandAt(const QPoint& pixel) const {
+  for (std::size_t b = 0; b < rects_.size(); ++b)
+    if (rects_[b]->rect().contains(pixel)) return static_cast<int>(b);
+  return -1;
+}
+
+std::optional<std::pair<int, int>> TChrtFrm::PointAt(const QPoint& pixel) const {
+  std::optional<std::pair<int, int>> found;
+  double best = kPointReach;
+  const auto& all = model_.Series();
+  for (std::size_t s = 0; s < all.size() && s < plottableOf_.size(); ++s) {
+    const QCPAbstractPlottable* plottable = plottableOf_[s];
+    if (plottable == nullptr) continue;
+    const QCPAxis* key = plottable->keyAxis();
+    const QCPAxis* value = plottable->valueAxis();
+    if (!key->axisRect()->rect().contains(pixel)) continue;
+    const ChartSeries& series = all[s];
+    for (std::size_t i = 0; i < series.points.size(); ++i) {
+      const ChartPoint& p = series.points[i];
+      // A point, and for an error series the two ends of its bar.
+      std::array<std::pair<double, double>, 3> spots = {std::pair{p.x, p.y}, {p.x, p.y}, {p.x, p.y}};
+      if (series.kind == SeriesKind::XError) spots = {std::pair{p.x, p.y}, {p.low, p.y}, {p.high, p.y}};
+      if (series.kind == SeriesKind::YError) spots = {std::pair{p.x, p.y}, {p.x, p.low}, {p.x, p.high}};
+      for (const auto& [x, y] : spots) {
+        const double distance = std::hypot(key->coordToPixel(x) - pixel.x(), value->coordToPixel(y) - pixel.y());
+        // Strictly nearer: a line series wins over the error bars drawn through its point.
+        if (distance < best) {
+          best = distance;
+          found = std::pair{static_cast<int>(s), static_cast<int>(i)};
+        }
+      }
+    }
+  }
+  return found;
+}
+
+bool TChrtFrm::AxisAt(const QPoint& pixel) const {
+  for (QCPAxisRect* rect : rects_)
+    for (QCPAxis* axis : {rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft)})
+      if (axis->visible() && axis->selectTest(pixel, false) >= 0) return true;
+  return false;
+}
+
 void TChrtFrm::ChartMousePress(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) {
     SaveRangesBeforeZoom();
     dragFrom_ = event->pos();
+    return;
   }
+  if (event->button() != Qt::LeftButton) return;
+  pressedAt_ = event->pos();
+  pressedBand_ = BandAt(event->pos());
+}
+
+void TChrtFrm::ChartMouseRelease(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !pressedAt_) return;
+  const QPoint from = *pressedAt_;
+  pressedAt_.reset();
+  if (zoomBand_->isVisible()) {
+    zoomBand_->hide();
+    const QRect dragged = QRect(from, event->pos()).normalized();
+    if (pressedBand_ >= 0 && dragged.width() > kClickSlack && dragged.height() > kClickSlack)
+      ZoomToRectangle(dragged, pressedBand_);
+    return;
+  }
+  if ((event->pos() - from).manhattanLength() > kClickSlack) return;
+  if (const auto point = PointAt(event->pos())) {
+    SelectPoint(point->first, point->second);
+    return;
+  }
+  if (AxisAt(event->pos())) AxSclBtnClick();
+}
+
+void TChrtFrm::ZoomToRectangle(const QRect& pixels, int band) {
+  if (band < 0 || band >= static_cast<int>(rects_.size())) return;
+  SaveRangesBeforeZoom();
+  QCPAxisRect* rect = rects_[static_cast<std::size_t>(band)];
+  const QRect inside = pixels.intersected(rect->rect());
+  QCPAxis* bottom = rect->axis(QCPAxis::atBottom);
+  QCPAxis* left = rect->axis(QCPAxis::atLeft);
+  bottom->setRange(bottom->pixelToCoord(inside.left()), bottom->pixelToCoord(inside.right()));
+  left->setRange(left->pixelToCoord(inside.bottom()), left->pixelToCoord(inside.top()));
+  HideCallout();
+  KeepCursorInView();
+  Chart->replot();
 }
 
 void TChrtFrm::ChartMouseMove(QMouseEvent* event) {
   if (rects_.empty()) return;
+  if ((event->buttons() & Qt::LeftButton) && pressedAt_) {
+    if (zoomBand_->isVisible() || (event->pos() - *pressedAt_).manhattanLength() > kClickSlack) {
+      if (pressedBand_ < 0) return;
+      zoomBand_->setGeometry(QRect(*pressedAt_, event->pos()).normalized());
+      zoomBand_->show();
+    }
+    return;
+  }
   if (event->buttons() & Qt::RightButton) {
     const QPoint delta = event->pos() - dragFrom_;
     dragFrom_ = event->pos();
@@ -745,29 +899,116 @@ void TChrtFrm::ChartMouseMove(QMouseEvent* event) {
   Chart->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void TChrtFrm::ChartPlottableClick(QCPAbstractPlottable* plottable, int index) {
-  const auto found = seriesOf_.find(plottable);
-  if (found != seriesOf_.end()) SelectPoint(found->second, index);
-}
-
 // ---- Buttons ----
 
+namespace {
+
+// The width in pixels at which a printed or exported chart is laid out, at the least: narrower
+// charts would crowd their tick labels.
+constexpr int kLeastPictureWidth = 640;
+constexpr int kLeastPictureHeight = 480;
+
+// The text above a printed or exported chart: "Reaction:" and "Status:" with their texts (blanks
+// run together), each line broken at blanks to the width.
+QString PresentationText(const ChartModel& model, const QFont& font, int width) {
+  const QFontMetrics metrics(font);
+  QStringList lines;
+  for (const auto& [caption, text] : {std::pair{QStringLiteral("Reaction: "), model.ReactionText()},
+                                      std::pair{QStringLiteral("Status: "), model.StatusText()}}) {
+    const QString words = ToQt(text).simplified();
+    if (words.isEmpty()) continue;
+    QString line = caption;
+    for (const QString& word : words.split(QLatin1Char(' '))) {
+      if (line != caption && metrics.horizontalAdvance(line + QLatin1Char(' ') + word) > width) {
+        lines << line;
+        line = QStringLiteral("    ");
+      }
+      if (!line.endsWith(QLatin1Char(' '))) line += QLatin1Char(' ');
+      line += word;
+    }
+    lines << line;
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+void TChrtFrm::BeginPresentation(int width) {
+  for (QCPItemStraightLine* line : {cursorV_, cursorH_}) line->setVisible(false);
+  const QString text = PresentationText(model_, Chart->font(), width - 20);
+  if (!text.isEmpty()) {
+    Chart->plotLayout()->insertRow(0);
+    presentationTitle_ = new QCPTextElement(Chart, text, Chart->font());
+    presentationTitle_->setTextFlags(Qt::AlignLeft | Qt::AlignVCenter);
+    presentationTitle_->setMargins(QMargins(10, 6, 10, 2));
+    Chart->plotLayout()->addElement(0, 0, presentationTitle_);
+    Chart->plotLayout()->setRowStretchFactor(0, 0.001);
+  }
+  // "Multiple Axes" names the curves in their bands; one axis gets a legend to its right.
+  if (rects_.size() == 1 && !model_.Series().empty()) {
+    // The legend stands at the top of a column of its own; the room below it stays empty.
+    presentationColumn_ = new QCPLayoutGrid;
+    const int row = presentationTitle_ != nullptr ? 1 : 0;
+    Chart->plotLayout()->addElement(row, 1, presentationColumn_);
+    Chart->plotLayout()->setColumnStretchFactor(0, 1);
+    Chart->plotLayout()->setColumnStretchFactor(1, 0.001);
+    presentationLegend_ = new QCPLegend;
+    presentationColumn_->addElement(0, 0, presentationLegend_);
+    presentationColumn_->addElement(1, 0, new QCPLayoutGrid);
+    presentationColumn_->setRowStretchFactor(0, 0.001);
+    presentationColumn_->setRowStretchFactor(1, 1);
+    presentationLegend_->setLayer(QStringLiteral("legend"));
+    presentationLegend_->setBorderPen(QPen(QColor(160, 160, 160)));
+    presentationLegend_->setMargins(QMargins(4, 10, 4, 10));
+    presentationLegend_->setFont(Chart->font());
+    for (std::size_t s = 0; s < model_.Series().size() && s < plottableOf_.size(); ++s)
+      if (model_.Series()[s].kind == SeriesKind::Line && plottableOf_[s] != nullptr)
+        presentationLegend_->addItem(new QCPPlottableLegendItem(presentationLegend_, plottableOf_[s]));
+  }
+}
+
+void TChrtFrm::EndPresentation() {
+  if (presentationColumn_ != nullptr) {
+    Chart->plotLayout()->remove(presentationColumn_);
+    presentationColumn_ = nullptr;
+    presentationLegend_ = nullptr;
+  }
+  if (presentationTitle_ != nullptr) {
+    Chart->plotLayout()->remove(presentationTitle_);
+    presentationTitle_ = nullptr;
+  }
+  Chart->plotLayout()->simplify();
+  UpdateCursorItems();
+  Chart->replot();
+}
+
 void TChrtFrm::PrintTo(QPrinter* printer) {
-  QCPPainter painter;
+  QPainter painter;
   if (!painter.begin(printer)) return;
-  const QRect page(0, 0, printer->width(), printer->height());
-  // Print margins in percent of the page: 26 left and right, 15 top and bottom.
-  const QRectF target(page.width() * 0.26, page.height() * 0.15, page.width() * 0.48, page.height() * 0.70);
-  const int width = std::max(Chart->width(), 640);
-  const int height = std::max(Chart->height(), 480);
-  painter.translate(target.topLeft());
-  painter.scale(target.width() / width, target.height() / height);
-  Chart->toPainter(&painter, width, height);
+  PaintPage(painter, QSize(printer->width(), printer->height()));
   painter.end();
+}
+
+void TChrtFrm::PaintPage(QPainter& painter, const QSize& page) {
+  // The chart is laid out at about its size on screen, in the page's proportions, and drawn as a
+  // picture of up to four times that many pixels (about 300 dots per inch on a sheet), text and
+  // lines scaled together; the picture then fills the page.
+  if (page.width() <= 0 || page.height() <= 0) return;
+  const int width = std::max(Chart->width(), kLeastPictureWidth);
+  const int height = std::max(1, static_cast<int>(std::lround(width * static_cast<double>(page.height()) / page.width())));
+  const double scale = std::min(page.width() / static_cast<double>(width), page.height() / static_cast<double>(height));
+  BeginPresentation(width);
+  const QPixmap picture = Chart->toPixmap(width, height, std::clamp(scale, 1.0, 4.0));
+  EndPresentation();
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(QRectF(0, 0, width * scale, height * scale), picture, QRectF(picture.rect()));
+  painter.restore();
 }
 
 void TChrtFrm::PrntBtnClick() {
   QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
   QPrintPreviewDialog dialog(&printer, this);
   dialog.setObjectName(QStringLiteral("PrvwDlg"));
   dialog.setWindowTitle(QStringLiteral("Chart Preview and Print"));
@@ -777,8 +1018,9 @@ void TChrtFrm::PrntBtnClick() {
 
 bool TChrtFrm::ExportTo(const QString& fileName, ExportFormat format) {
   bool written = false;
-  const int width = std::max(Chart->width(), 640);
-  const int height = std::max(Chart->height(), 480);
+  const int width = std::max(Chart->width(), kLeastPictureWidth);
+  const int height = std::max(Chart->height(), kLeastPictureHeight);
+  BeginPresentation(width);
   switch (format) {
     case ExportFormat::Bmp: written = Chart->saveBmp(fileName, width, height); break;
     case ExportFormat::Jpeg: written = Chart->saveJpg(fileName, width, height, 1.0, 95); break;
@@ -800,6 +1042,7 @@ bool TChrtFrm::ExportTo(const QString& fileName, ExportFormat format) {
       break;
     }
   }
+  EndPresentation();
   if (!written) {
     DialogPrompter dialogs;
     Prompter& prompter = prompter_ != nullptr ? *prompter_ : dialogs;
@@ -852,8 +1095,10 @@ void TChrtFrm::AxSclBtnClick() {
   if (rects_.empty()) return;
   QCPAxis* bottom = rects_[0]->axis(QCPAxis::atBottom);
   QCPAxis* left = rects_[0]->axis(QCPAxis::atLeft);
-  AxisSettings x{{bottom->range().lower, bottom->range().upper}, model_.AutomaticScale(), model_.BottomStyle()};
-  AxisSettings y{{left->range().lower, left->range().upper}, model_.AutomaticScale(), model_.LeftStyle()};
+  AxisSettings x{{bottom->range().lower, bottom->range().upper}, model_.AutomaticScale(), model_.BottomStyle(),
+                 model_.ShownBottomAxisTitle()};
+  AxisSettings y{{left->range().lower, left->range().upper}, model_.AutomaticScale(), model_.LeftStyle(),
+                 model_.ShownLeftAxisTitle()};
   TAxSclDlg dialog(x, y, model_.LogarithmicY(), this);
   if (dialog.exec() != QDialog::Accepted) return;
   if (dialog.Exponential() != model_.LogarithmicY()) {
@@ -863,6 +1108,10 @@ void TChrtFrm::AxSclBtnClick() {
   }
   ApplyAxisScale(y, dialog.YEntry());
   ApplyAxisScale(x, dialog.XEntry());
+  // A title typed over: the user's own; one left as shown stays as built.
+  if (dialog.XTitle() != x.title) model_.EditBottomAxisTitle(dialog.XTitle());
+  if (dialog.YTitle() != y.title) model_.EditLeftAxisTitle(dialog.YTitle());
+  ShowAxisTitles();
   model_.SetAutomaticScale(false);
   model_.SetLeftStyle(y.style);
   model_.SetBottomStyle(x.style);

@@ -11,9 +11,15 @@
 // and the buttons "Print", "Export", "Load Background" and "Change Axes Scale".
 //
 // The mouse: moving over the chart moves the cross-hair marker cursor to the nearest point of the
-// first series; a click on a point shows the value callout; dragging with the left button zooms to
-// the rectangle, dragging with the right button scrolls, the wheel zooms; a click on an axis opens
-// "Scale of Axes".
+// first series; a click (press and release in one place) on a point shows the value callout, a
+// click on an axis opens "Scale of Axes" (where the axis titles can be edited too); dragging with
+// the left button draws a rectangle and zooms to it, dragging with the right button scrolls, the
+// wheel zooms.
+//
+// A printed or exported chart is drawn as for a slide: the reaction and status texts above the
+// plot, a legend naming each curve (its subentry or parameter values) beside it in "Single Axis"
+// (in "Multiple Axes" every band carries its curve's name), and no cross-hair. "Print" opens the
+// preview in landscape, the chart filling the page with its fonts as on screen.
 //
 // Set-up by the owner: construct it, optionally SetPrompter (messages), SetSettings ("Image
 // Catalog" of the background dialog) and SetBackgroundFile; then hand it to curve building as the
@@ -47,10 +53,15 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QMouseEvent;
+class QPainter;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
+class QRubberBand;
+class QCPLayoutGrid;
+class QCPLegend;
+class QCPTextElement;
 
 namespace quillet {
 
@@ -89,6 +100,7 @@ class TChrtFrm : public QWidget, public ChartSink {
   void AddCurveSeries(const std::string& title) override { model_.AddCurveSeries(title); }
   void AddXErrorSeries(const std::string& title) override { model_.AddXErrorSeries(title); }
   void AddYErrorSeries(const std::string& title) override { model_.AddYErrorSeries(title); }
+  void SetCurveLegend(const std::string& legend) override { model_.SetCurveLegend(legend); }
   void AddLinePoint(double x, double y) override { model_.AddLinePoint(x, y); }
   void AddXErrorBar(double xLow, double xHigh, double y) override { model_.AddXErrorBar(xLow, xHigh, y); }
   void AddYErrorBar(double x, double low, double high) override { model_.AddYErrorBar(x, low, high); }
@@ -107,8 +119,12 @@ class TChrtFrm : public QWidget, public ChartSink {
 
   // The chart picture in a format; false (after the error message) when the file cannot be written.
   bool ExportTo(const QString& fileName, ExportFormat format);
-  // The chart on a printer's page within the print margins.
+  // The chart on a printer's page (its paintable area), landscape unless the printer says otherwise.
   void PrintTo(QPrinter* printer);
+  // The chart as printed, on a page of that many device pixels: laid out in the page's proportions
+  // at about its width on screen and scaled to fill the page, its fonts in proportion as on screen
+  // whatever the resolution of the painter's device.
+  void PaintPage(QPainter& painter, const QSize& page);
   // The background picture inside the plotting area; a null image removes it.
   void SetBackground(const QImage& image);
   bool HasBackground() const { return !background_.isNull(); }
@@ -125,6 +141,10 @@ class TChrtFrm : public QWidget, public ChartSink {
   int ValueLabelCount() const;
   // Draws the chart again from the model (curves, axes, ranges, tools).
   void Rebuild();
+  // The chart as printed and exported, for a picture of that width: the reaction and status texts
+  // above, the legend beside, no cross-hair; EndPresentation brings the view back.
+  void BeginPresentation(int width);
+  void EndPresentation();
 
  private:
   void BuildLayout();
@@ -132,11 +152,19 @@ class TChrtFrm : public QWidget, public ChartSink {
   void FillCurveList();
   void ShowStatistics();
   void ShowTexts();
+  void ShowAxisTitles();
   void ApplyStyles();
   void RescaleAxes();
   void HideCallout();
   void KeepCursorInView();
   void UpdateCursorItems();
+  // The point under a pixel of the chart: the series and the point's index, within a few pixels of
+  // the point (or of an error bar's end); none elsewhere.
+  std::optional<std::pair<int, int>> PointAt(const QPoint& pixel) const;
+  bool AxisAt(const QPoint& pixel) const;
+  int BandAt(const QPoint& pixel) const;
+  void ZoomToRectangle(const QRect& pixels, int band);
+
   void SaveRangesBeforeZoom();
   void UndoZoom();
   void ZoomBy(bool in);
@@ -158,7 +186,7 @@ class TChrtFrm : public QWidget, public ChartSink {
   void SrsLstDoubleClick(QListWidgetItem* item);
   void ChartMouseMove(QMouseEvent* event);
   void ChartMousePress(QMouseEvent* event);
-  void ChartPlottableClick(QCPAbstractPlottable* plottable, int index);
+  void ChartMouseRelease(QMouseEvent* event);
 
   ChartModel model_;
   Prompter* prompter_ = nullptr;
@@ -184,8 +212,9 @@ class TChrtFrm : public QWidget, public ChartSink {
   QCustomPlot* Chart = nullptr;
 
   std::vector<QCPAxisRect*> rects_;
-  // The model's series of each plottable drawn.
+  // The model's series of each plottable drawn, and the plottable drawn for each series.
   std::map<QCPAbstractPlottable*, int> seriesOf_;
+  std::vector<QCPAbstractPlottable*> plottableOf_;
   ValueLabels* valueLabels_ = nullptr;
   QCPItemStraightLine* cursorV_ = nullptr;
   QCPItemStraightLine* cursorH_ = nullptr;
@@ -196,6 +225,14 @@ class TChrtFrm : public QWidget, public ChartSink {
   // The ranges before the first zoom (bottom axis, then the left axis of every band).
   std::vector<std::pair<double, double>> unzoomed_;
   QPoint dragFrom_;
+  // The left press that may become a click or a rectangle zoom: where, in which band.
+  std::optional<QPoint> pressedAt_;
+  int pressedBand_ = 0;
+  QRubberBand* zoomBand_ = nullptr;
+  // What a presentation adds for the time of a print or an export.
+  QCPTextElement* presentationTitle_ = nullptr;
+  QCPLegend* presentationLegend_ = nullptr;
+  QCPLayoutGrid* presentationColumn_ = nullptr;
   QImage background_;
 };
 

@@ -74,24 +74,6 @@ const std::array<QString, 12>& SubstituteSymbols() {
   return symbols;
 }
 
-// Commands whose dialogs come with later work: their buttons exist and stay disabled until then.
-bool CommandAvailable(const QString& name) {
-  if (name == QLatin1String("inpEdit") || name == QLatin1String("inpCommon") ||
-      name == QLatin1String("inpData")) return true;
-  for (const char* text : {"inpENTRTtl", "AltCBtn", "AltIBtn"})
-    if (name == QLatin1String(text)) return true;
-  if (name == QLatin1String("srvChOrf")) return true;
-  for (const char* text : {"inpSubent", "inpSubentWzrd", "inpSubent1", "inpSubent1Wzrd"})
-    if (name == QLatin1String(text)) return true;
-  for (const char* text : {"prcSort", "srvChDgt", "prcNumbLn", "prcCheck", "srvChecker", "prcCheckView"})
-    if (name == QLatin1String(text)) return true;
-  for (const char* text : {"SrchFnd", "SrchFndAgn", "SrchRpl", "cmFormat", "PrntDlg"})
-    if (name == QLatin1String(text)) return true;
-  if (const KeywordCommand* command = FindKeywordCommand(name.toStdString()))
-    return KeywordHasEditor(std::string(command->keyword));
-  return false;
-}
-
 // The tree item's data role that holds the node's picture (Qt::UserRole holds its line).
 constexpr int kPictureRole = Qt::UserRole + 1;
 
@@ -250,7 +232,6 @@ void TMainFrm::CreateActions() {
   });
   for (QAction* a : {undo, redo, actions_["EditCut"], actions_["EditCopy"], paste}) a->setShortcutContext(Qt::WindowShortcut);
 
-  // Commands that later work fills in; they exist with their captions and stay disabled.
   connect(NewAction("SrchFnd", "Find...", QKeySequence(Qt::CTRL | Qt::Key_F), "Find text"), &QAction::triggered,
           this, &TMainFrm::SrchFndExecute);
   // F3 opens files in this window, so "Find again" has no shortcut.
@@ -917,11 +898,11 @@ void TMainFrm::ActLstUpdate() {
     ShowEntryBoxes(a.pageCommands);
     for (const KeywordButton& button : kKeywordButtons) {
       const QString name = QString::fromLatin1(button.action.data(), static_cast<qsizetype>(button.action.size()));
-      if (name != QLatin1String("inpENTRTtl")) actions_[name]->setEnabled(a.pageCommands && CommandAvailable(name));
+      if (name != QLatin1String("inpENTRTtl")) actions_[name]->setEnabled(a.pageCommands);
     }
     for (const KeywordCommand& command : kKeywordCommands) {
       const QString name = QString::fromLatin1(command.action.data(), static_cast<qsizetype>(command.action.size()));
-      actions_[name]->setEnabled(a.pageCommands && CommandAvailable(name));
+      actions_[name]->setEnabled(a.pageCommands);
     }
     renumberBox_->setEnabled(a.pageCommands);
     actions_["HistABtn"]->setEnabled(a.pageCommands);
@@ -932,17 +913,17 @@ void TMainFrm::ActLstUpdate() {
     for (const char* name : {"EditSelectAll"}) actions_[name]->setEnabled(a.textCommands);
     for (const char* name : {"PrntDlg", "SrchFnd", "SrchRpl", "prcSort", "srvChDgt", "prcCheckView", "prcCheck",
                              "srvChOrf", "prcNumbLn", "prcGraphic", "srvChecker"})
-      actions_[name]->setEnabled(a.textCommands && CommandAvailable(QString::fromLatin1(name)));
+      actions_[name]->setEnabled(a.textCommands);
   }
   actions_["FileSaveAs"]->setEnabled(a.saveAs);
-  actions_["inpENTRTtl"]->setEnabled(a.entryTitle && CommandAvailable(QStringLiteral("inpENTRTtl")));
+  actions_["inpENTRTtl"]->setEnabled(a.entryTitle);
   actions_["EditUndo"]->setEnabled(a.undo);
   actions_["EditRedo"]->setEnabled(a.redo);
   actions_["FileSv"]->setEnabled(a.save);
   actions_["FileSaveAll"]->setEnabled(a.saveAll);
-  actions_["SrchFndAgn"]->setEnabled(a.findAgain && CommandAvailable(QStringLiteral("SrchFndAgn")));
+  actions_["SrchFndAgn"]->setEnabled(a.findAgain);
   for (const char* name : {"EditCopy", "EditCut", "EditDelete"}) actions_[name]->setEnabled(a.selectionCommands);
-  actions_["cmFormat"]->setEnabled(a.selectionCommands && CommandAvailable(QStringLiteral("cmFormat")));
+  actions_["cmFormat"]->setEnabled(a.selectionCommands);
   actions_["EditPaste"]->setEnabled(a.paste);
 }
 

@@ -3,6 +3,7 @@
 // "Scale of Axes", the export formats (files in a temporary folder), printing to a PDF printer and
 // "Load Background"; and the charts of two real tables, kept as pictures when
 // QUILLET_CHART_PICTURES names a folder.
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,9 +13,12 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRubberBand>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +33,7 @@
 #include "charts/widgets/ExfDtChrt.h"
 #include "charts/widgets/ExfNewGrph.h"
 #include "charts/widgets/ExfChrtFrm.h"
+#include "charts/widgets/ExfCrvSlct.h"
 #include "charts/widgets/ExfExprt.h"
 #include "charts/widgets/ExfImgLd.h"
 #include "core/memory_lines.h"
@@ -94,6 +99,74 @@ RealTable LoadTable(const std::string& relative, const std::string& subentry) {
   if (real.table.Rows == 0) qFatal("no table %s in %s", subentry.c_str(), relative.c_str());
   return real;
 }
+
+// The pixel of the point (x, y) on the axes of a band of the chart.
+QPoint PixelOf(TChrtFrm& frame, double x, double y, int band = 0) {
+  QCPAxisRect* rect = frame.AxisRects()[static_cast<std::size_t>(band)];
+  return QPoint(qRound(rect->axis(QCPAxis::atBottom)->coordToPixel(x)), qRound(rect->axis(QCPAxis::atLeft)->coordToPixel(y)));
+}
+
+// A left-button drag on the chart from one pixel to another, as the mouse makes it.
+void Drag(QWidget* plot, QPoint from, QPoint to) {
+  QTest::mousePress(plot, Qt::LeftButton, Qt::NoModifier, from);
+  for (int step = 1; step <= 4; ++step) {
+    const QPointF at = QPointF(from) + (QPointF(to) - QPointF(from)) * step / 4.0;
+    QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &move);
+  }
+  QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+template <typename T>
+std::vector<T*> Elements(QCustomPlot* plot) {
+  std::vector<T*> found;
+  // The view's own legend stays hidden in the plotting area's corner.
+  for (QCPLayoutElement* element : plot->plotLayout()->elements(true))
+    if (auto* typed = qobject_cast<T*>(element); typed != nullptr && element != plot->legend) found.push_back(typed);
+  return found;
+}
+
+std::vector<QCPItemText*> BandNames(QCustomPlot* plot) {
+  std::vector<QCPItemText*> names;
+  for (int i = 0; i < plot->itemCount(); ++i)
+    if (auto* text = qobject_cast<QCPItemText*>(plot->item(i)); text != nullptr && text->visible()) names.push_back(text);
+  return names;
+}
+
+// The mean difference of two pictures of one size, per colour channel (0-255).
+double MeanDifference(const QImage& a, const QImage& b) {
+  const QImage x = a.convertToFormat(QImage::Format_RGB32);
+  const QImage y = b.convertToFormat(QImage::Format_RGB32);
+  double sum = 0;
+  for (int row = 0; row < x.height(); ++row)
+    for (int column = 0; column < x.width(); ++column) {
+      const QRgb p = x.pixel(column, row);
+      const QRgb q = y.pixel(column, row);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+    }
+  return sum / (3.0 * x.width() * x.height());
+}
+
+// The smallest rectangle holding every pixel that is not white.
+QRect InkBounds(const QImage& image) {
+  QRect bounds;
+  for (int row = 0; row < image.height(); ++row)
+    for (int column = 0; column < image.width(); ++column)
+      if (QColor(image.pixel(column, row)).lightness() < 235) bounds |= QRect(column, row, 1, 1);
+  return bounds;
+}
+
+// A page picture at a resolution in dots per inch, filled white.
+QImage Page(QSize size, int dpi) {
+  QImage page(size, QImage::Format_RGB32);
+  page.setDotsPerMeterX(qRound(dpi / 0.0254));
+  page.setDotsPerMeterY(qRound(dpi / 0.0254));
+  page.fill(Qt::white);
+  return page;
+}
+
+// The colour in the middle of a curve list entry's swatch.
+QColor Swatch(QListWidgetItem* item) { return item->icon().pixmap(QSize(16, 12)).toImage().pixelColor(8, 6); }
 
 void KeepPicture(TChrtFrm& frame, const QString& name) {
   const QString folder = qEnvironmentVariable("QUILLET_CHART_PICTURES");
@@ -203,10 +276,28 @@ class ChartViewTest : public QObject {
     frame.MoveMarkerTo(-100, 3);
     QCOMPARE(Child<QLabel>(frame, "XValLbl")->text(), QStringLiteral("-100.000"));
     Click(frame, "ZmInBtn");
-    const QCPRange x = Bottom(frame);
+    // Out of view, the cursor goes to the point shown nearest the middle: (2, 3) of x 0-4.
     QVERIFY(frame.MarkerCursor().has_value());
-    QCOMPARE(frame.MarkerCursor()->x, (x.lower + x.upper) / 2);
-    QCOMPARE(Child<QLabel>(frame, "XValLbl")->text(), QString::fromStdString(FormatChartNumber((x.lower + x.upper) / 2)));
+    QCOMPARE(*frame.MarkerCursor(), (CursorPosition{2, 3}));
+    QCOMPARE(Child<QLabel>(frame, "XValLbl")->text(), QStringLiteral("2.000"));
+    QCOMPARE(Child<QLabel>(frame, "YValLbl")->text(), QStringLiteral("3.000"));
+  }
+
+  void markerStaysOnItsPointInANarrowRange() {
+    // Ordinates under 10 units apart: the marker keeps the Y of its point.
+    Shown shown;
+    TChrtFrm& frame = shown.frame;
+    frame.AdvanceColourCursor();
+    frame.AddCurveSeries("DATA");
+    const double ys[] = {1.41, 0.74, 1.2, 1.6, 0.9};
+    for (int i = 0; i < 5; ++i) frame.AddLinePoint(i, ys[i]);
+    frame.FinishCurves(false, false);
+    QCOMPARE(Child<QLabel>(frame, "YValLbl")->text(), QStringLiteral("1.410"));
+    Click(frame, "ZmOutBtn");
+    Click(frame, "OrgSclBtn");
+    Child<QCheckBox>(frame, "LogYChkBx")->click();
+    QCOMPARE(Child<QLabel>(frame, "YValLbl")->text(), QStringLiteral("1.410"));
+    QCOMPARE(Child<QLabel>(frame, "XValLbl")->text(), QStringLiteral("0.000"));
   }
 
   void showValuesLabelsCurvesOnly() {
@@ -230,7 +321,10 @@ class ChartViewTest : public QObject {
     auto* list = Child<QListWidget>(frame, "SrsLst");
     QCOMPARE(list->count(), 4);
     QCOMPARE(list->item(2)->text(), QStringLiteral("C2"));
-    QCOMPARE(list->item(3)->foreground().color(), QColor(0, 0, 255));
+    // Black text beside a swatch in the curve's colour.
+    QVERIFY(!list->item(3)->data(Qt::ForegroundRole).isValid());
+    QCOMPARE(Swatch(list->item(3)), QColor(0, 0, 255));
+    QCOMPARE(Swatch(list->item(0)), QColor(255, 0, 0));
     QCOMPARE(Child<QLabel>(frame, "FrstPntLbl")->text(), QStringLiteral("0.000,  1.000"));
     list->setCurrentRow(3);
     emit list->itemClicked(list->item(3));
@@ -243,7 +337,7 @@ class ChartViewTest : public QObject {
     QCOMPARE(series[2].colour, (Rgb{10, 20, 30}));
     QCOMPARE(series[3].colour, (Rgb{10, 20, 30}));
     QCOMPARE(series[0].colour, (Rgb{255, 0, 0}));
-    QCOMPARE(list->item(3)->foreground().color(), QColor(10, 20, 30));
+    QCOMPARE(Swatch(list->item(3)), QColor(10, 20, 30));
   }
 
   void calloutShowsThePointValues() {
@@ -254,6 +348,197 @@ class ChartViewTest : public QObject {
     QCOMPARE(frame.CalloutText(), QStringLiteral("X Value: 1.000\rY Value: 2.000"));
     Child<QCheckBox>(frame, "LogYChkBx")->click();
     QVERIFY(!frame.CalloutVisible());
+  }
+
+  void clickOnAPointShowsItsCallout() {
+    Shown shown(2);
+    TChrtFrm& frame = shown.frame;
+    QWidget* plot = frame.Plot();
+    // Moving over the chart puts the cross-hair on the point; the click still reaches the point.
+    QTest::mouseMove(plot, PixelOf(frame, 3, 4));
+    QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, PixelOf(frame, 3, 4));
+    QVERIFY(frame.CalloutVisible());
+    QCOMPARE(frame.CalloutText(), QStringLiteral("X Value: 3.000\rY Value: 4.000"));
+    // A point of the second curve, a few pixels off.
+    QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, PixelOf(frame, 1, 4) + QPoint(3, -2));
+    QCOMPARE(frame.CalloutText(), QStringLiteral("X Value: 1.000\rY Value: 4.000"));
+    // The end of an error bar selects the bar's point: curve 2 at x 4 has 10 +- 1.
+    QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, PixelOf(frame, 4, 11));
+    QCOMPARE(frame.CalloutText(), QStringLiteral("X Value: 4.000\rY Value: 10.000"));
+    // Nothing is zoomed by a click.
+    const QCPRange x = Bottom(frame);
+    QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, PixelOf(frame, 2.5, 12));
+    QCOMPARE(Bottom(frame), x);
+    QVERIFY(frame.CalloutVisible());
+    // The zoom buttons hide it.
+    Click(frame, "ZmInBtn");
+    QVERIFY(!frame.CalloutVisible());
+  }
+
+  void clickInAnotherBandShowsThatCurvesPoint() {
+    Shown shown(3);
+    TChrtFrm& frame = shown.frame;
+    ClickRadio(Child<QRadioButton>(frame, "MltAxRdBtn"));
+    frame.Plot()->replot();
+    QTest::mouseClick(frame.Plot(), Qt::LeftButton, Qt::NoModifier, PixelOf(frame, 1, 6, 2));
+    QVERIFY(frame.CalloutVisible());
+    QCOMPARE(frame.CalloutText(), QStringLiteral("X Value: 1.000\rY Value: 6.000"));
+  }
+
+  void dragWithTheLeftButtonZoomsToTheRectangle() {
+    Shown shown(1);
+    TChrtFrm& frame = shown.frame;
+    frame.SelectPoint(0, 1);
+    const QCPRange x = Bottom(frame);
+    const QCPRange y = Left(frame);
+    const QPoint from = PixelOf(frame, 1, 4);
+    const QPoint to = PixelOf(frame, 3, 2);
+    Drag(frame.Plot(), from, to);
+    QVERIFY(std::abs(Bottom(frame).lower - 1) < 0.05);
+    QVERIFY(std::abs(Bottom(frame).upper - 3) < 0.05);
+    QVERIFY(std::abs(Left(frame).lower - 2) < 0.05);
+    QVERIFY(std::abs(Left(frame).upper - 4) < 0.05);
+    QVERIFY(!frame.CalloutVisible());
+    QVERIFY(!Child<QRubberBand>(frame, "ZmRect")->isVisible());
+    Click(frame, "OrgSclBtn");
+    QCOMPARE(Bottom(frame), x);
+    QCOMPARE(Left(frame), y);
+  }
+
+  void clickOnAnAxisOpensScaleOfAxesWhereItsTitleIsEdited() {
+    Shown shown(1);
+    TChrtFrm& frame = shown.frame;
+    frame.SetBottomAxisTitle("EN, MEV");
+    frame.SetLeftAxisTitle("DATA, B");
+    frame.FinishCurves(false, true);
+    QCPAxis* bottom = frame.AxisRects()[0]->axis(QCPAxis::atBottom);
+    QCOMPARE(bottom->label(), QStringLiteral("EN (MEV)"));
+    QCOMPARE(frame.AxisRects()[0]->axis(QCPAxis::atLeft)->label(), QStringLiteral("DATA (B)"));
+    QString shownTitle;
+    WhenModal([&](TAxSclDlg& dialog) {
+      shownTitle = Child<QLineEdit>(dialog, "XTtlEdt")->text();
+      Type(Child<QLineEdit>(dialog, "XTtlEdt"), QStringLiteral("Neutron energy (MeV)"));
+      Click(dialog, "OKBtn");
+    });
+    // The tick labels under the plotting area.
+    const QCPAxisRect* rect = frame.AxisRects()[0];
+    QTest::mouseClick(frame.Plot(), Qt::LeftButton, Qt::NoModifier, QPoint(rect->center().x(), rect->bottom() + 10));
+    QCOMPARE(shownTitle, QStringLiteral("EN (MEV)"));
+    QCOMPARE(bottom->label(), QStringLiteral("Neutron energy (MeV)"));
+    QCOMPARE(frame.AxisRects()[0]->axis(QCPAxis::atLeft)->label(), QStringLiteral("DATA (B)"));
+    // The left axis title is clickable too; Cancel keeps everything.
+    bool seen = false;
+    WhenModal([&](TAxSclDlg& dialog) {
+      seen = true;
+      Click(dialog, "CnclBtn");
+    });
+    frame.Plot()->replot();
+    const QCPAxis* left = frame.AxisRects()[0]->axis(QCPAxis::atLeft);
+    QTest::mouseClick(frame.Plot(), Qt::LeftButton, Qt::NoModifier, QPoint(rect->left() - 5, rect->center().y()));
+    QVERIFY(seen);
+    QCOMPARE(left->label(), QStringLiteral("DATA (B)"));
+  }
+
+  void multipleAxesKeepTwelveCurvesReadable() {
+    Shown shown;
+    TChrtFrm& frame = shown.frame;
+    frame.SetLeftAxisTitle("DATA, B");
+    AddCurves(frame, 12);
+    ScriptedPrompter prompter;
+    frame.SetPrompter(&prompter);
+    ClickRadio(Child<QRadioButton>(frame, "MltAxRdBtn"));
+    frame.Plot()->replot();
+    QVERIFY(prompter.Messages().empty());
+    const auto rects = frame.AxisRects();
+    QCOMPARE(rects.size(), std::size_t{12});
+    int titled = 0;
+    for (std::size_t b = 0; b < rects.size(); ++b) {
+      // A band tall enough for its tick labels, below the band above it.
+      QVERIFY2(rects[b]->height() >= 20, qPrintable(QString::number(rects[b]->height())));
+      if (b > 0) QVERIFY(rects[b]->top() >= rects[b - 1]->bottom());
+      if (!rects[b]->axis(QCPAxis::atLeft)->label().isEmpty()) ++titled;
+    }
+    // One ordinate title for the stack, and every band names its curve.
+    QCOMPARE(titled, 1);
+    QStringList names;
+    for (QCPItemText* name : BandNames(frame.Plot())) names << name->text();
+    QCOMPARE(names.size(), 12);
+    QVERIFY(names.contains(QStringLiteral("C1")) && names.contains(QStringLiteral("C12")));
+    KeepPicture(frame, QStringLiteral("multiple-axes-twelve-curves.png"));
+  }
+
+  void multipleAxesRefusedPastWhatFits() {
+    Shown shown(30);
+    TChrtFrm& frame = shown.frame;
+    ScriptedPrompter prompter;
+    frame.SetPrompter(&prompter);
+    ClickRadio(Child<QRadioButton>(frame, "MltAxRdBtn"));
+    QCOMPARE(prompter.Messages().size(), std::size_t{1});
+    QVERIFY(prompter.Messages()[0].text.find("30 curves need a taller chart") != std::string::npos);
+    QVERIFY(Child<QRadioButton>(frame, "SnglAxRdBtn")->isChecked());
+    QCOMPARE(frame.AxisRects().size(), std::size_t{1});
+  }
+
+  void presentationHasTextsLegendAndNoCrossHair() {
+    Shown shown;
+    TChrtFrm& frame = shown.frame;
+    frame.SetReactionText("(26-FE-56(N,TOT),,SIG)");
+    frame.SetStatusText("(TABLE) Table 2.");
+    AddCurves(frame, 2);
+    QCustomPlot* plot = frame.Plot();
+    const int elements = static_cast<int>(plot->plotLayout()->elements(true).size());
+    frame.BeginPresentation(900);
+    const auto legends = Elements<QCPLegend>(plot);
+    QCOMPARE(legends.size(), std::size_t{1});
+    QCOMPARE(legends[0]->itemCount(), 2);
+    QCOMPARE(static_cast<QCPPlottableLegendItem*>(legends[0]->item(1))->plottable()->name(), QStringLiteral("C2"));
+    const auto titles = Elements<QCPTextElement>(plot);
+    QCOMPARE(titles.size(), std::size_t{1});
+    QCOMPARE(titles[0]->text(), QStringLiteral("Reaction: (26-FE-56(N,TOT),,SIG)\nStatus: (TABLE) Table 2."));
+    for (int i = 0; i < plot->itemCount(); ++i)
+      if (qobject_cast<QCPItemStraightLine*>(plot->item(i)) != nullptr) QVERIFY(!plot->item(i)->visible());
+    frame.EndPresentation();
+    QVERIFY(Elements<QCPLegend>(plot).empty());
+    QVERIFY(Elements<QCPTextElement>(plot).empty());
+    QCOMPARE(static_cast<int>(plot->plotLayout()->elements(true).size()), elements);
+    // Exporting goes through the presentation and comes back to the view.
+    QTemporaryDir folder;
+    QVERIFY(frame.ExportTo(folder.filePath(QStringLiteral("chart.png")), ExportFormat::Png));
+    QVERIFY(Elements<QCPLegend>(plot).empty());
+    bool crossHair = false;
+    for (int i = 0; i < plot->itemCount(); ++i)
+      if (qobject_cast<QCPItemStraightLine*>(plot->item(i)) != nullptr && plot->item(i)->visible()) crossHair = true;
+    QVERIFY(crossHair);
+  }
+
+  void dataPlottingPutsTwoSubentriesInOneChart() {
+    const RealTable real = LoadTable("corpus/12749.txt", "003");
+    const DataIndex index = BuildDataIndex(real.lines);
+    ScriptedPrompter prompter;
+    TNewGrphDlg dialog(real.lines, index, QStringLiteral("12749.txt"), prompter, nullptr);
+    dialog.resize(1200, 800);
+    dialog.show();
+    auto addCurves = [&](const QString& subentry, const QString& parameter) {
+      WhenModal([&](TCrvSlctDlg& curves) {
+        Choose(Child<QComboBox>(curves, "SbntCmbBx"), subentry);
+        Choose(Child<QComboBox>(curves, "XCmbBx"), QStringLiteral("ANG"));
+        Choose(Child<QComboBox>(curves, "YCmbBx"), QStringLiteral("DATA"));
+        Choose(Child<QComboBox>(curves, "Prm1CmbBx"), parameter);
+        Click(curves, "OKBtn");
+      });
+      Click(dialog, "AddCrvBtn");
+    };
+    addCurves(QStringLiteral("SUBENTRY 003"), QStringLiteral("EN"));
+    const std::size_t byEnergy = dialog.Chart().Model().Legend().size();
+    QVERIFY(byEnergy > 1);
+    addCurves(QStringLiteral("SUBENTRY 002"), QString(5, QLatin1Char(' ')));
+    QVERIFY(prompter.Messages().empty());
+    const auto legend = dialog.Chart().Model().Legend();
+    QCOMPARE(legend.size(), byEnergy + 1);
+    QCOMPARE(legend.front().name.substr(0, 19), std::string("SUBENTRY 003, EN: 4"));
+    QCOMPARE(legend.back().name, std::string("SUBENTRY 002"));
+    QCOMPARE(dialog.Chart().AxisRects()[0]->axis(QCPAxis::atBottom)->label(), QStringLiteral("ANG (ADEG)"));
+    KeepPicture(dialog.Chart(), QStringLiteral("data-plotting-two-subentries.png"));
   }
 
   void scaleDialogSkipsFieldsThatAreNoNumbers() {
@@ -335,8 +620,9 @@ class ChartViewTest : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("chart.gif"));
     QVERIFY(frame.ExportTo(path, ExportFormat::Gif));
+    QVERIFY(frame.ExportTo(folder.filePath(QStringLiteral("chart.png")), ExportFormat::Png));
     const QImage gif(path);
-    const QImage png = frame.Plot()->toPixmap().toImage();
+    const QImage png(folder.filePath(QStringLiteral("chart.png")));
     QCOMPARE(gif.size(), png.size());
     // Colours come through exactly or, for pictures of more than 256 colours, within one step of
     // the fixed palette.
@@ -381,14 +667,59 @@ class ChartViewTest : public QObject {
     QCOMPARE(prompter.Messages()[0].text, "Cannot write the chart picture " + path.toStdString());
   }
 
-  void printsWithinTheMargins() {
+  void printsToAPdfPrinter() {
     Shown shown(2);
     QTemporaryDir folder;
-    QPrinter printer;
+    QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageOrientation(QPageLayout::Landscape);
     printer.setOutputFileName(folder.filePath(QStringLiteral("print.pdf")));
     shown.frame.PrintTo(&printer);
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("print.pdf"))).size() > 1000);
+    if (const QString pictures = qEnvironmentVariable("QUILLET_CHART_PICTURES"); !pictures.isEmpty()) {
+      QDir().mkpath(pictures);
+      QFile::copy(folder.filePath(QStringLiteral("print.pdf")), pictures + QStringLiteral("/print.pdf"));
+    }
+  }
+
+  void aPrintedPageIsTheScreenChartScaledUp() {
+    // The page of an A4 landscape sheet at 300 dots per inch, and the same page at the screen's
+    // 96: the fonts must grow with the lines, so that the large page, brought down to the small
+    // one's size, looks the same.
+    Shown shown;
+    TChrtFrm& frame = shown.frame;
+    frame.SetReactionText("(26-FE-56(N,TOT),,SIG)");
+    AddCurves(frame, 2);
+    const QSize a4(3508, 2480);
+    QImage page = Page(a4, 300);
+    {
+      QPainter painter(&page);
+      frame.PaintPage(painter, page.size());
+    }
+    const int width = frame.Plot()->width();
+    QImage screen = Page(QSize(width, qRound(width * 2480.0 / 3508)), 96);
+    {
+      QPainter painter(&screen);
+      frame.PaintPage(painter, screen.size());
+    }
+    const QImage reduced = page.scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double difference = MeanDifference(reduced, screen);
+    QVERIFY2(difference < 6, qPrintable(QString::number(difference)));
+    // The chart fills the page.
+    const QRect ink = InkBounds(page.scaled(page.size() / 4));
+    QVERIFY2(ink.width() > page.width() / 4 * 0.9 && ink.height() > page.height() / 4 * 0.9,
+             qPrintable(QStringLiteral("%1x%2").arg(ink.width()).arg(ink.height())));
+  }
+
+  void printButtonOpensALandscapePreview() {
+    Shown shown(1);
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    WhenModal([&](QPrintPreviewDialog& dialog) {
+      orientation = dialog.printer()->pageLayout().orientation();
+      dialog.reject();
+    });
+    Click(shown.frame, "PrntBtn");
+    QCOMPARE(orientation, QPageLayout::Landscape);
   }
 
   void printButtonOpensThePreview() {
@@ -486,7 +817,7 @@ class ChartViewTest : public QObject {
     QCOMPARE(series[1].points.size(), std::size_t{2});
     QCOMPARE(series[1].points[0].low, 1.8);
     QCOMPARE(dialog.Chart().Model().ReactionText(), std::string("(26-FE-56(N,TOT),,SIG)"));
-    QCOMPARE(dialog.Chart().AxisRects()[0]->axis(QCPAxis::atLeft)->label(), QStringLiteral("DATA, B"));
+    QCOMPARE(dialog.Chart().AxisRects()[0]->axis(QCPAxis::atLeft)->label(), QStringLiteral("DATA (B)"));
     Child<QPushButton>(dialog, "OptBtn")->click();
     Choose(Child<QComboBox>(dialog, "YErrCmbBx"), QString(5, QLatin1Char(' ')));
     QVERIFY(dialog.Stale());
@@ -520,8 +851,8 @@ class ChartViewTest : public QObject {
     Child<QCheckBox>(frame, "LogXChkBx")->click();
     Child<QCheckBox>(frame, "LogYChkBx")->click();
     QVERIFY(Bottom(frame).lower > 0);
-    QCOMPARE(frame.AxisRects()[0]->axis(QCPAxis::atLeft)->label(), QStringLiteral("DATA, B"));
-    QCOMPARE(frame.AxisRects()[0]->axis(QCPAxis::atBottom)->label(), QStringLiteral("EN, EV"));
+    QCOMPARE(frame.AxisRects()[0]->axis(QCPAxis::atLeft)->label(), QStringLiteral("DATA (B)"));
+    QCOMPARE(frame.AxisRects()[0]->axis(QCPAxis::atBottom)->label(), QStringLiteral("EN (EV)"));
     KeepPicture(frame, QStringLiteral("cross-section-log-log.png"));
   }
 
