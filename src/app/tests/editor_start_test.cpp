@@ -133,6 +133,36 @@ class EditorStartTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(HasMark(editor, kInstituteLine), 5000);
   }
 
+  // A REACTION code nested 25 000 levels deep (74 KB over continuation records) used to end the
+  // reader by exhausting its stack; the page's checker, which has the store, reads every code.
+  void aDeeplyNestedReactionIsMarkedNotFatal() {
+    const int depth = 25000;
+    const std::string code = std::string(depth, '(') + "94-PU-239(N,F),,SIG" + std::string(depth, ')');
+    std::vector<std::string> lines = {"ENTRY            12345   20261213",
+                                      "SUBENT        12345001   20261213",
+                                      "BIB                  1          1",
+                                      "TITLE      Deep",
+                                      "ENDBIB               1          0",
+                                      "NOCOMMON             0          0",
+                                      "ENDSUBENT            3          0",
+                                      "SUBENT        12345002   20261213",
+                                      "BIB                  1          0"};
+    const int reactionLine = static_cast<int>(lines.size()) + 1;
+    for (std::size_t at = 0; at < code.size(); at += 55)
+      lines.push_back((at == 0 ? "REACTION   " : "           ") + code.substr(at, 55));
+    for (const char* end : {"ENDBIB", "NOCOMMON", "NODATA", "ENDSUBENT", "ENDENTRY"}) lines.push_back(end);
+    const QString path = dir_.path() + "/work/deep.exf";
+    quillet::testing::WriteFileLines(PathFromQt(path), lines);
+
+    std::unique_ptr<EditorStart> start = Start({PathFromQt(path)});
+    TMainFrm& window = *start->mainWindow;
+    QTRY_VERIFY(window.ActiveEditor() != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(HasMark(window.ActiveEditor(), reactionLine), 10000);
+    QString messages;
+    for (const PageMark& mark : HighlighterOf(window.ActiveEditor())->MarksOf(reactionLine)) messages += mark.message;
+    QVERIFY2(messages.contains(QStringLiteral("nested more than")), qPrintable(messages));
+  }
+
   void aMissingStoreIsToldAndThePagesStillOpen() {
     QTemporaryDir empty;
     SettingsLoadResult loaded = LoadSettings();

@@ -48,15 +48,24 @@ class CreationValidity : public ::testing::Test {
     delete store_;
   }
 
-  // The errors the checker finds, one a line with the record, "" when none.
-  static std::string Errors(const Lines& lines) {
+  // The errors the checker finds, one a line with the record, "" when none. A pattern writes a
+  // skeleton whose REACTION the compiler codes later: with skeleton, the error of such a bare
+  // REACTION record is left out (and counted in bareReactions).
+  static std::string Errors(const Lines& lines, bool skeleton = false, int* bareReactions = nullptr) {
     std::ostringstream out;
-    for (const Diagnostic& d : checker_->CheckFile(lines))
+    for (const Diagnostic& d : checker_->CheckFile(lines)) {
+      const bool bare = d.line >= 1 && d.line <= static_cast<int>(lines.size()) &&
+                        Trim(lines[static_cast<std::size_t>(d.line - 1)].substr(0, 66)) == "REACTION";
+      if (skeleton && bare && d.severity == Severity::Error) {
+        if (bareReactions != nullptr) ++*bareReactions;
+        continue;
+      }
       if (d.severity == Severity::Error)
         out << d.line << ":" << d.column << " " << d.message << "\n    "
             << (d.line >= 1 && d.line <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(d.line - 1)]
                                                                       : std::string())
             << "\n";
+    }
     return out.str();
   }
 
@@ -86,7 +95,10 @@ TEST_F(CreationValidity, NewFileFromThePattern) {
   pattern.DataSubentries = {DataSubentryPattern{}};
   const Lines opened = NewFileLines(WriteEntry(pattern));
   EXPECT_TRUE(CarriesIdentifications(opened));
-  EXPECT_EQ(Errors(opened), "");
+  // Nothing but the REACTION that the skeleton leaves for the compiler to code.
+  int bare = 0;
+  EXPECT_EQ(Errors(opened, true, &bare), "");
+  EXPECT_EQ(bare, 1);
 }
 
 TEST_F(CreationValidity, NewFileFromTheWizard) {
@@ -120,7 +132,9 @@ TEST_F(CreationValidity, NewSubentryFromThePattern) {
   MemoryLines page(WizardPage());
   const std::vector<TSubent> subentries = ParseStructure(page, KeywordCodes());
   PlaceDataSubentry(page, subentries, 1, SubentryPlace::EndOfFile, "12345", 3, DataSubentryRecords(DataSubentryPattern{}));
-  EXPECT_EQ(Errors(Saved(page)), "");
+  int bare = 0;
+  EXPECT_EQ(Errors(Saved(page), true, &bare), "");
+  EXPECT_EQ(bare, 1);
 }
 
 TEST_F(CreationValidity, NewSubentryFromTheWizard) {

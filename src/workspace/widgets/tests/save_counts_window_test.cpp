@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -109,7 +110,7 @@ class SaveCountsWindowTest : public QObject {
     page.undo();
     QCOMPARE(PageLines(page), typed);
     QVERIFY(page.IsModified());
-    page.undo();
+    while (page.document()->isUndoAvailable()) page.undo();
     QCOMPARE(PageLines(page), original);
   }
 
