@@ -47,6 +47,8 @@ TEdtSetDlg::TEdtSetDlg(TSettings& settings, FontApplier applyFont, QWidget* pare
   auto* sortColumns = new QGridLayout(sortGroup);
   sortColumns->addWidget(byCharge_, 0, 0);
   sortColumns->addWidget(byName_, 0, 1);
+  // The buttons keep their own width however wide the dialog is (a click on one hits its text).
+  sortColumns->setColumnStretch(2, 1);
   (settings_.ElementSort == 0 ? byCharge_ : byName_)->setChecked(true);
 
   auto* dictionaryGroup = new QGroupBox(QStringLiteral("Dictionary Options"), this);
