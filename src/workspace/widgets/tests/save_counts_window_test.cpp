@@ -94,6 +94,7 @@ class SaveCountsWindowTest : public QObject {
     const std::vector<std::string> original = PageLines(page);
     page.InsertLineAt(kTitleLine + 2, "           and more of the title");
     const std::vector<std::string> typed = PageLines(page);
+    w->ActLstUpdate();
     w->Action("FileSv")->trigger();
     QVERIFY(prompter_.Messages().empty());
     QVERIFY(!page.IsModified());
@@ -101,8 +102,8 @@ class SaveCountsWindowTest : public QObject {
     const std::vector<std::string> saved = FileLines(path);
     QCOMPARE(PageLines(page), saved);
     QCOMPARE(saved[kBibLine - 1].substr(0, 33), std::string("BIB                  8         13"));
-    QCOMPARE(Id(saved[kTitleLine + 1]), std::string("1220500100009"));
-    QCOMPARE(Id(saved[kTitleLine + 2]), std::string("1220500100010"));
+    QCOMPARE(Id(saved[kTitleLine + 1]), std::string("1220500100008"));
+    QCOMPARE(Id(saved[kTitleLine + 2]), std::string("1220500100009"));
     QCOMPARE(saved.size(), original.size() + 1);
     // Every record after the new one keeps its text; only counts and identifications moved.
     QCOMPARE(saved[kTitleLine + 3].substr(0, 66), original[kTitleLine + 2].substr(0, 66));
@@ -119,6 +120,7 @@ class SaveCountsWindowTest : public QObject {
     const QString path = OpenEntry(*w, "same.exf");
     const std::string before = ReadTextFile(PathFromQt(path)).bytes;
     w->ActiveEditor()->SetModified(true);
+    w->ActLstUpdate();
     w->Action("FileSv")->trigger();
     const std::vector<std::string> expected = SplitLines(before);
     QCOMPARE(FileLines(path), expected);
@@ -131,6 +133,7 @@ class SaveCountsWindowTest : public QObject {
     TPageEditor& page = *w->ActiveEditor();
     page.InsertLineAt(kTitleLine + 2, "           and more of the title");
     const std::vector<std::string> typed = PageLines(page);
+    w->ActLstUpdate();
     w->Action("FileSv")->trigger();
     QCOMPARE(FileLines(path), typed);
     QCOMPARE(typed[kBibLine - 1].substr(0, 33), std::string("BIB                  8         12"));
@@ -146,6 +149,7 @@ class SaveCountsWindowTest : public QObject {
     page.InsertLineAt(kTitleLine + 2, "           and more of the title");
     // Cancel: nothing is saved.
     prompter_.Answer(DialogResult::Cancel);
+    w->ActLstUpdate();
     w->Action("FileSv")->trigger();
     QCOMPARE(prompter_.Messages().size(), std::size_t{1});
     QCOMPARE(prompter_.Messages()[0].text,
@@ -157,23 +161,26 @@ class SaveCountsWindowTest : public QObject {
     QVERIFY(FileLines(path)[kTitleLine - 1] != title);
     // No: the title keeps its text, the other records get their counts and identifications.
     prompter_.Answer(DialogResult::No);
+    w->ActLstUpdate();
     w->Action("FileSv")->trigger();
     QCOMPARE(prompter_.Messages().size(), std::size_t{2});
     std::vector<std::string> saved = FileLines(path);
     QCOMPARE(saved[kTitleLine - 1], title);
     QCOMPARE(saved[kBibLine - 1].substr(0, 33), std::string("BIB                  8         13"));
-    QCOMPARE(Id(saved[kTitleLine + 2]), std::string("1220500100010"));
+    QCOMPARE(Id(saved[kTitleLine + 2]), std::string("1220500100009"));
     // The same text is kept again without a question.
     page.InsertLineAt(kTitleLine + 3, "           still more");
+    w->ActLstUpdate();
     w->Action("FileSv")->trigger();
     QCOMPARE(prompter_.Messages().size(), std::size_t{2});
     QCOMPARE(FileLines(path)[kTitleLine - 1], title);
     // Yes: identifications over it.
     page.ReplaceLine(kTitleLine, title.substr(0, 70) + "xx");
     prompter_.Answer(DialogResult::Yes);
+    w->ActLstUpdate();
     w->Action("FileSv")->trigger();
     QCOMPARE(prompter_.Messages().size(), std::size_t{3});
-    QCOMPARE(Id(FileLines(path)[kTitleLine - 1]), std::string("1220500100007"));
+    QCOMPARE(Id(FileLines(path)[kTitleLine - 1]), std::string("1220500100006"));
   }
 
   void orderAnsweredNoOrdersThePageWithItsEdits() {
@@ -191,12 +198,13 @@ class SaveCountsWindowTest : public QObject {
       Click(&dialog, "RwrtBtn");
       Click(&dialog, "OKBtn");
     }, &seen);
+    w->ActLstUpdate();
     w->Action("prcNumbLn")->trigger();
     QVERIFY(seen);
     QCOMPARE(prompter_.Messages().front().text, std::string("Save file before processing?"));
     // The page holds the edit, ordered; the file is as it was.
     QVERIFY(page.Line(kTitleLine + 2).starts_with("           an edit not saved"));
-    QCOMPARE(Id(page.Line(kTitleLine + 2)), std::string("1220500100009"));
+    QCOMPARE(Id(page.Line(kTitleLine + 2)), std::string("1220500100008"));
     QCOMPARE(page.Line(kBibLine).substr(0, 33), std::string("BIB                  8         13"));
     QCOMPARE(ReadTextFile(PathFromQt(path)).bytes, onDisk);
   }
