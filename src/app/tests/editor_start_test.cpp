@@ -105,7 +105,7 @@ class EditorStartTest : public QObject {
     // "Check..." without TRUV: the built-in checker writes the report that the panel shows.
     window.ActLstUpdate();
     window.Action("prcCheck")->trigger();
-    QVERIFY2(prompter_.Messages().empty(), prompter_.Messages().front().text.c_str());
+    QCOMPARE(prompter_.Messages().size(), std::size_t{0});
     const QString shown = Child<QPlainTextEdit>(window.ErrorPanel(), "ErrMem")->toPlainText();
     QVERIFY2(shown.contains(QStringLiteral("structure, layout and codes checked")), qPrintable(shown));
     // Each fault's line is named: subentry 001 line 3, subentry 002 lines 6 and 21.
