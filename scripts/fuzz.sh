@@ -21,7 +21,7 @@ cmake --build --preset fuzz -j "$(nproc)"
 
 status=0
 for harness in structure_completion_fuzz keyword_format_fuzz archive_reader_fuzz truv_report_fuzz checker_report_fuzz \
-    office_package_fuzz office_xml_fuzz doc_reader_fuzz office_round_trip_fuzz checker_fuzz; do
+    office_package_fuzz office_xml_fuzz doc_reader_fuzz office_round_trip_fuzz checker_fuzz reaction_code_fuzz; do
   # xls_reader_fuzz is built but not run here: FreeXL 1.0.6 itself reads outside a buffer on some
   # damaged files (fuzz/known/), which would fail every run until the library is fixed.
   if [ -n "${QUILLET_FUZZ_SECONDS:-}" ]; then
@@ -44,6 +44,7 @@ for harness in structure_completion_fuzz keyword_format_fuzz archive_reader_fuzz
       xls_reader_fuzz) runs=20000 ;;
       office_round_trip_fuzz) runs=2000 ;;
       checker_fuzz) runs=40000 ;;
+      reaction_code_fuzz) runs=100000 ;;
     esac
     limit=(-runs="${QUILLET_FUZZ_RUNS:-$runs}" -seed=1)
   fi
@@ -57,11 +58,14 @@ for harness in structure_completion_fuzz keyword_format_fuzz archive_reader_fuzz
       seeds+=("fuzz/seeds/${harness%_fuzz}") ;;
     # The workbooks and documents that LibreOffice made for the unit tests.
     office_package_fuzz | xls_reader_fuzz) seeds+=("src/tables/tests/office") ;;
+    reaction_code_fuzz) seeds+=("fuzz/seeds/reaction_code") ;;
   esac
   # Zip packages and legacy workbooks are larger than the texts the other harnesses read.
   max_len=4096
   case "$harness" in
     office_package_fuzz | office_xml_fuzz | xls_reader_fuzz) max_len=16384 ;;
+    # Long codes: the harness makes deep ones itself; long flat ones need long inputs.
+    reaction_code_fuzz) max_len=131072 ;;
   esac
   log="$findings/last-run.log"
   if "build/fuzz/fuzz/$harness" "${limit[@]}" -max_len="$max_len" -timeout=30 -print_final_stats=1 \

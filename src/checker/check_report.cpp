@@ -48,8 +48,11 @@ std::vector<std::string> CheckReportLines(const std::string& file, int lineCount
   report.push_back("Checked by the built-in EXFOR checker");
   report.push_back(withDictionaries ? "Dictionaries: structure, layout and codes checked"
                                     : "Dictionaries: none; structure and layout checked, codes not");
-  // Ends in no number: a click on it leads nowhere.
-  report.push_back("Subentries: " + std::to_string(structure.size()) + ", records: " + std::to_string(lineCount) + ".");
+  // Ends in no number: a click on it leads nowhere. It stays after the panel's filter, so that the
+  // panel too says what was checked.
+  report.push_back("Subentries: " + std::to_string(structure.size()) + ", records: " + std::to_string(lineCount) +
+                   (withDictionaries ? "; structure, layout and codes checked."
+                                     : "; structure and layout checked, codes not (no dictionary store)."));
   report.push_back(Padded("Type     Message", 9 + kMessageWidth) + " Col   Subentry   Line");
   report.push_back(kRule);
   int errors = 0;

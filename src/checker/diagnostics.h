@@ -33,6 +33,9 @@ class Checker {
   Checker(const Checker&) = delete;
   Checker& operator=(const Checker&) = delete;
 
+  // Whether the codes are checked against the dictionaries (a store was given).
+  bool ChecksCodes() const { return store_ != nullptr; }
+
   // Every diagnostic of a file, ordered by line and column.
   std::vector<Diagnostic> CheckFile(const std::vector<std::string>& lines) const;
   // The diagnostics of the records firstLine..lastLine (1-based, inclusive) of a file, checked as

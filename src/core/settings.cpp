@@ -157,7 +157,7 @@ struct OptionKey {
   int TSettings::*IntMember = nullptr;
   bool TSettings::*BoolMember = nullptr;
 };
-const std::array<OptionKey, 8> kOptionKeys = {{
+const std::array<OptionKey, 9> kOptionKeys = {{
     {"Element Sort", &TSettings::ElementSort, nullptr},
     {"Input C Symbol", nullptr, &TSettings::InputCSymbol},
     {"Extinct Use", nullptr, &TSettings::ExtinctUse},
@@ -166,6 +166,7 @@ const std::array<OptionKey, 8> kOptionKeys = {{
     {"Input history code A", nullptr, &TSettings::InputHistoryCodeA},
     {"History code index", &TSettings::HistoryCodeIndex, nullptr},
     {"Use space in author list", nullptr, &TSettings::UseSpaceInAuthorList},
+    {"Keep record counts and identifications up to date when saving", nullptr, &TSettings::KeepCountsOnSave},
 }};
 
 std::string ListWarning(std::size_t listed, std::size_t kept, std::string_view what) {

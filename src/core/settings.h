@@ -80,6 +80,8 @@ struct TSettings {
   bool InputHistoryCodeA = true;
   int HistoryCodeIndex = 1;
   bool UseSpaceInAuthorList = false;
+  // Saving recomputes the section counts and renumbers the identifications (workspace/save_ordering.h).
+  bool KeepCountsOnSave = true;  // "Keep record counts and identifications up to date when saving"
   // [Show Options], in the order of ShowOptionKeys.
   std::array<bool, ShowOptionKeys.size()> ShowOptions{};
   // [Precision] and [Prec_Def_1] to [Prec_Def_18].

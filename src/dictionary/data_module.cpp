@@ -139,6 +139,7 @@ bool TDtMd::DataModuleCreate(const std::string& storePath, std::string* error) {
   NameFilter.clear();
   IncScrollNotify = false;
   if (OnFillPanel) OnFillPanel();
+  if (OnStoreChanged) OnStoreChanged();
   return true;
 }
 
@@ -147,7 +148,9 @@ void TDtMd::DataModuleDestroy() {
   for (auto& dataset : datasets_) dataset->Close();
   BrowseTable = nullptr;
   tables_.clear();
+  const bool closing = store_ != nullptr;
   store_.reset();
+  if (closing && OnStoreChanged) OnStoreChanged();
 }
 
 Dataset* TDtMd::FindDataSet(std::string_view name) {

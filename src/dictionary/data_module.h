@@ -104,6 +104,10 @@ class TDtMd {
 
   // Asks the main window to fill its dictionary panel (called at the end of DataModuleCreate).
   std::function<void()> OnFillPanel;
+  // Tells that the store changed: after a store was opened (at the end of DataModuleCreate) and
+  // after one was closed (DataModuleDestroy, also when DataModuleCreate replaces it). Whoever keeps
+  // something made from Store() makes it again here.
+  std::function<void()> OnStoreChanged;
   // Refreshes the combination list of the process dialog; called on every move of IncTbl's
   // cursor while IncScrollNotify is true.
   std::function<void()> OnIncScroll;

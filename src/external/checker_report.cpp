@@ -102,4 +102,12 @@ CheckerReport ReadCheckerReport(std::string_view xml) {
   return std::move(reader.report_);
 }
 
+bool CheckerReportOk(const CheckerReport& report) {
+  return report.readable && report.errors == 0 && report.warnings == 0;
+}
+
+std::string CheckerCountText(const CheckerReport& report, int count) {
+  return report.readable ? std::to_string(count) : std::string("-");
+}
+
 }  // namespace quillet

@@ -31,6 +31,13 @@ struct CheckerReport {
   int warnings = 0;
 };
 
+// Whether the panel may say "It's OK!": a report that was read and holds neither a warning nor an
+// exception. An unreadable report is never OK.
+bool CheckerReportOk(const CheckerReport& report);
+
+// What the panel's counts show: the number, or "-" for a report that could not be read.
+std::string CheckerCountText(const CheckerReport& report, int count);
+
 // Reads the report text (UTF-8 or any encoding expat knows); the strings of the rows are
 // Windows-1251 bytes.
 CheckerReport ReadCheckerReport(std::string_view xml);

@@ -65,6 +65,8 @@ TextReport ReadTruvReport(const std::string& file) {
 
 bool TruvInstalled(const ProgramPaths& paths) { return FileExists(paths.TruvBatch); }
 
+bool OrderInstalled(const ProgramPaths& paths) { return FileExists(paths.OrderBatch); }
+
 CheckerRun RunChecker(ProcessRunner& runner, const ProgramPaths& paths, const std::string& file,
                       const std::string& previousReport, const std::function<void()>& whileWaiting) {
   CheckerRun result;

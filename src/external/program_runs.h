@@ -24,6 +24,8 @@ struct TextReport {
 TextReport ReadTruvReport(const std::string& file);
 // Whether TRUV is installed in the program folder.
 bool TruvInstalled(const ProgramPaths& paths);
+// Whether the ordering program is installed in the program folder (else "Order..." orders here).
+bool OrderInstalled(const ProgramPaths& paths);
 TextReport RunTruv(ProcessRunner& runner, const ProgramPaths& paths, const std::string& file,
                    const std::function<void()>& whileWaiting);
 

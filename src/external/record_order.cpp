@@ -1,5 +1,6 @@
 #include "external/record_order.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "core/records.h"
@@ -17,8 +18,19 @@ bool Starts(const std::string& key, const char* word) { return key == word; }
 
 bool IsSubentStart(const std::string& line) { return IsSubentStartKey(LineKey(line)); }
 
-// The number in columns 12-22 right-justified, then 23-33, over the record's own columns 34-66.
+// Whether columns from..to-1 (1-based) hold exactly the number, right-justified (not blank).
+bool HoldsCount(const std::string& line, int from, int to, long value) {
+  if (line.size() < static_cast<std::size_t>(to - 1) || line[static_cast<std::size_t>(to - 2)] == ' ') return false;
+  const std::string text = FieldText(line, from, to);
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9) return false;
+  return std::stol(text) == value;
+}
+
+// The number in columns 12-22 right-justified, then 23-33, over the record's own columns 34-66; a
+// record that already holds both numbers keeps its columns 1-66 as written.
 std::string WithCounts(const std::string& line, long n1, long n2) {
+  if (HoldsCount(line, 12, 23, n1) && HoldsCount(line, 23, 34, n2))
+    return line.substr(0, std::min<std::size_t>(line.size(), kInformation));
   const std::string head = PadRightTo(line.substr(0, std::min<std::size_t>(line.size(), 11)), 11, true);
   const std::string tail = line.size() > 33 ? line.substr(33, kInformation - 33) : std::string();
   return head + PadLeftTo(std::to_string(n1), ' ', 11) + PadLeftTo(std::to_string(n2), ' ', 11) + tail;
@@ -32,7 +44,7 @@ std::string Number(long value, int width, bool zeros) {
 
 class Orderer {
  public:
-  explicit Orderer(const std::vector<std::string>& lines) : in_(lines) {}
+  Orderer(const std::vector<std::string>& lines, const OrderOptions& options) : in_(lines), options_(options) {}
 
   std::vector<std::string> Run() {
     out_ = in_;
@@ -100,6 +112,17 @@ class Orderer {
           section = Section::None;
         }
       }
+      if (!options_.identifications || Kept(i)) {
+        // Columns 67-80 stay; a record that changed in its counts keeps its columns past 66.
+        if (information == line.substr(0, std::min(line.size(), kInformation)))
+          out_[i] = line;
+        else if (line.size() > kInformation)
+          out_[i] = PadRightTo(information, kInformation, true) + line.substr(kInformation);
+        else
+          out_[i] = information.substr(0, information.find_last_not_of(' ') + 1);
+        if (section == Section::None && Starts(key, "ENDENTRY")) return;
+        continue;
+      }
       // Each record keeps the padding of its own identification (older records pad with blanks).
       const bool subentZeros = !(line.size() >= 79 && line[71] == ' ');
       const bool sequenceZeros = !(line.size() >= 79 && line[74] == ' ');
@@ -108,6 +131,10 @@ class Orderer {
                 Number(subent, 3, subentZeros) + Number(sequence, 5, sequenceZeros) + column80;
       if (section == Section::None && Starts(key, "ENDENTRY")) return;
     }
+  }
+
+  bool Kept(std::size_t i) const {
+    return std::binary_search(options_.keepTail.begin(), options_.keepTail.end(), static_cast<int>(i + 1));
   }
 
   // Records between the record at i and the first record of the end key after it (not counted).
@@ -141,11 +168,64 @@ class Orderer {
   }
 
   const std::vector<std::string>& in_;
+  const OrderOptions& options_;
   std::vector<std::string> out_;
 };
 
+bool IsAlphanumeric(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// Calls visit(index) for every record of an entry (from its ENTRY record to its ENDENTRY).
+template <typename Visit>
+void ForEachEntryRecord(const std::vector<std::string>& lines, Visit visit) {
+  bool inEntry = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string key = KeyOf(lines[i]);
+    if (Starts(key, "ENTRY")) inEntry = true;
+    if (inEntry) visit(i);
+    if (Starts(key, "ENDENTRY")) inEntry = false;
+  }
+}
+
+std::string_view IdentificationColumns(std::string_view line) {
+  return line.size() > kInformation ? line.substr(kInformation, 13) : std::string_view();
+}
+
+bool Blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
 }  // namespace
 
-std::vector<std::string> OrderEntryLines(const std::vector<std::string>& lines) { return Orderer(lines).Run(); }
+std::vector<std::string> OrderEntryLines(const std::vector<std::string>& lines, const OrderOptions& options) {
+  return Orderer(lines, options).Run();
+}
+
+bool HoldsIdentification(std::string_view line) {
+  const std::string_view columns = IdentificationColumns(line);
+  if (Blank(columns)) return true;
+  if (columns.size() < 6) return false;
+  for (std::size_t i = 0; i < 5; ++i)
+    if (!IsAlphanumeric(columns[i])) return false;
+  bool digit = false;
+  for (char c : columns.substr(5)) {
+    if (c >= '0' && c <= '9') digit = true;
+    else if (c != ' ') return false;
+  }
+  return digit;
+}
+
+bool CarriesIdentifications(const std::vector<std::string>& lines) {
+  bool carries = false;
+  ForEachEntryRecord(lines, [&](std::size_t i) {
+    if (!Blank(IdentificationColumns(lines[i])) && HoldsIdentification(lines[i])) carries = true;
+  });
+  return carries;
+}
+
+std::vector<int> RecordsWithOtherText(const std::vector<std::string>& lines) {
+  std::vector<int> found;
+  ForEachEntryRecord(lines, [&](std::size_t i) {
+    if (!HoldsIdentification(lines[i])) found.push_back(static_cast<int>(i + 1));
+  });
+  return found;
+}
 
 }  // namespace quillet

@@ -57,7 +57,30 @@ void FilterCheckReport(std::vector<std::string>& lines) {
       ++i;
     }
   }
-  if (lines.size() == 7) lines.emplace_back(kEverythingOk);
+  if (lines.size() == 7 && !HoldsFinding(lines)) lines.emplace_back(kEverythingOk);
+}
+
+bool HoldsFinding(const std::vector<std::string>& lines) {
+  // The first line is the heading, which names the file (whatever its name says).
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string text = Trim(lines[i]);
+    if (Contains(text, "**")) return true;
+    std::string upper = text;
+    for (char& c : upper)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    // A summary that counts no error or warning tells of none.
+    bool summary = false;
+    for (std::string_view head : {std::string_view("ERRORS:"), std::string_view("WARNINGS:")})
+      if (upper.starts_with(head)) {
+        summary = true;
+        if (Trim(std::string_view(upper).substr(head.size())) != "0") return true;
+      }
+    if (!summary && (Contains(upper, "ERROR") || Contains(upper, "WARNING"))) return true;
+    // A line that names a place of the file (a subentry and a line, as a click reads them).
+    const ReportPlace place = ReadReportPlace({text}, 0);
+    if (place.subent >= 0 && place.line > 0) return true;
+  }
+  return false;
 }
 
 int ReportPlaceIndex(const std::vector<std::string>& lines, int index) {

@@ -3,8 +3,9 @@
 //
 // FilterCheckReport drops the lines that carry nothing for the compiler (blank lines, the two lines
 // after the first, "Label invalid or missing" with the two lines after it, "End-of-file found while
-// looking"); a report that is then exactly 7 lines long (the heading and the summary only) gets
-// "EVERYTHING OK!". A report line names a place by its last two words, the subentry number (its
+// looking"); a report that is then exactly 7 lines long (the heading and the summary only) and holds
+// no finding (HoldsFinding) gets "EVERYTHING OK!": a report that tells of a fault never reads as OK,
+// whatever its length. A report line names a place by its last two words, the subentry number (its
 // last three characters) and the line within the subentry (SUBENT record = 1).
 #pragma once
 
@@ -18,8 +19,15 @@ namespace quillet {
 
 inline constexpr std::string_view kEverythingOk = "EVERYTHING OK!";
 
-// Filters the lines in place and appends "EVERYTHING OK!" when exactly 7 remain.
+// Filters the lines in place and appends "EVERYTHING OK!" when exactly 7 remain and none of them
+// tells of a fault.
 void FilterCheckReport(std::vector<std::string>& lines);
+
+// Whether a report's lines after the first (the heading, which names the file) tell of a fault:
+// a "**" mark, the word "error" or "warning" in any case (except a summary "ERRORS: 0" or
+// "WARNINGS: 0"), a summary that counts one or more, or a line that names a place of the file
+// (a subentry number and a line, as ReadReportPlace reads them).
+bool HoldsFinding(const std::vector<std::string>& lines);
 
 // ClickedSubent and ClickedLine of a report line: -1 where nothing was read.
 struct ReportPlace {

@@ -39,7 +39,8 @@ std::vector<std::string> SplitSubfields(std::string_view text) {
 
 namespace {
 
-// Reads a code by recursive descent; the first fault found stops the reading.
+// Reads a code by recursive descent, at most kMaxReactionNesting combinations deep; the first
+// fault found stops the reading.
 class CodeReader {
  public:
   explicit CodeReader(std::string_view code) : code_(code) {}
@@ -86,6 +87,10 @@ class CodeReader {
   }
 
   bool Combination(std::string& shape) {
+    // Each level of a combination is one call deeper: a code nested past any real one is refused
+    // before the reading could exhaust the stack.
+    if (++depth_ > kMaxReactionNesting)
+      return Failed("the code is nested more than " + std::to_string(kMaxReactionNesting) + " levels deep");
     combination_ = true;
     ++pos_;  // the "(" that encloses the combination
     shape += '(';
@@ -95,6 +100,7 @@ class CodeReader {
       if (code_[pos_] == ')') {
         ++pos_;
         shape += ')';
+        --depth_;
         return true;
       }
       std::string_view op;
@@ -142,6 +148,7 @@ class CodeReader {
 
   std::string_view code_;
   std::size_t pos_ = 0;
+  int depth_ = 0;
   bool combination_ = false;
   ParsedReaction result_;
 };

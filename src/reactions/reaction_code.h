@@ -3,7 +3,9 @@
 //
 // A simple reaction reads (SF1(SF2,SF3)SF4,SF5,SF6,SF7,SF8,SF9); a combination encloses two or
 // more simple reactions or combinations in parentheses with "+", "-", "*", "/", "//", "=" or ","
-// between them, nested to any depth. The reader checks the syntax only, never the dictionaries:
+// between them, nested up to kMaxReactionNesting levels (real codes use two or three; a deeper
+// code is refused with a message, as it could only come from a damaged or hostile file). The
+// reader checks the syntax only, never the dictionaries:
 // the REACTION builder writes codes in this form and the checker and quillet-cli read them.
 #pragma once
 
@@ -30,6 +32,9 @@ struct ParsedReaction {
 
   bool Ok() const { return Error.empty(); }
 };
+
+// The deepest nesting of combinations that ReadReactionCode reads.
+inline constexpr int kMaxReactionNesting = 100;
 
 // Reads one code as written, blanks already removed: "(94-PU-239(N,F),,SIG)".
 ParsedReaction ReadReactionCode(std::string_view code);

@@ -53,6 +53,18 @@ TEST(CheckReport, WithoutDiagnosticsTheFilterLeavesSevenLinesAndEverythingOk) {
   EXPECT_EQ(report.back(), kEverythingOk);
 }
 
+// The lines the panel keeps say whether the codes were checked against the dictionaries.
+TEST(CheckReport, ThePanelSaysWhatWasChecked) {
+  for (const bool codes : {true, false}) {
+    std::vector<std::string> report = CheckReportLines("/x/a.exf", 16, Structure(kFile), {}, codes);
+    FilterCheckReport(report);
+    std::string shown;
+    for (const std::string& line : report) shown += line + "\n";
+    EXPECT_EQ(shown.find("structure, layout and codes checked") != std::string::npos, codes) << shown;
+    EXPECT_EQ(shown.find("codes not") != std::string::npos, !codes) << shown;
+  }
+}
+
 // Each diagnostic's report line, clicked, selects its line, and names its column.
 TEST(CheckReport, EachDiagnosticLeadsToItsLineAndColumn) {
   const std::vector<Diagnostic> diagnostics = {

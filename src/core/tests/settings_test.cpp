@@ -58,7 +58,8 @@ std::vector<Section> DefaultLayout(const std::string& dir) {
   s.push_back({"Options",
                {{"Element Sort", "0"}, {"Input C Symbol", "0"}, {"Extinct Use", "1"}, {"Obsolete Use", "1"},
                 {"Input C Symbol in 80th position", "0"}, {"Input history code A", "1"},
-                {"History code index", "1"}, {"Use space in author list", "0"}}});
+                {"History code index", "1"}, {"Use space in author list", "0"},
+                {"Keep record counts and identifications up to date when saving", "1"}}});
   Section show{"Show Options", {}};
   for (const auto& key : kShowKeys) show.Values.push_back({key, "1"});
   s.push_back(show);
@@ -212,6 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{[](TSettings& t) { t.OpenFiles = {"x", "y"}; }, "Files", "Open file quantaty=2\nOpen File Name 1=x\nOpen File Name 2=y"},
         LineCase{[](TSettings& t) { t.RecentFiles = {"r"}; }, "Files", "Remember file quantaty=1\nRemember File Name 1=r"},
         LineCase{[](TSettings& t) { t.UseSpaceInAuthorList = true; }, "Options", "Use space in author list=1"},
+        LineCase{[](TSettings& t) { t.KeepCountsOnSave = false; }, "Options",
+                 "Keep record counts and identifications up to date when saving=0"},
         LineCase{[](TSettings& t) { t.SetShowOption("Toolbar3", false); }, "Show Options", "Toolbar2=1\nToolbar3=0"},
         LineCase{[](TSettings& t) { t.GlobalPrecision.MinFixed = 0.25; }, "Precision", "Min Fixed=0.25"},
         LineCase{[](TSettings& t) { t.GlobalPrecision.MaxFixed = 1e6; }, "Precision", "Max Fixed=1000000"},

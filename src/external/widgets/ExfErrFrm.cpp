@@ -67,6 +67,10 @@ TErrFrm::TErrFrm(QWidget* parent) : QWidget(parent) {
   ok_->setObjectName(QStringLiteral("OKLbl"));
   ok_->hide();
   statisticsLayout->addWidget(ok_);
+  unreadable_ = new QLabel;
+  unreadable_->setObjectName(QStringLiteral("UnrdLbl"));
+  unreadable_->hide();
+  statisticsLayout->addWidget(unreadable_);
   statisticsLayout->addStretch();
   tableLayout->addWidget(statistics);
   grid_ = new QTableWidget(0, kGridColumns);
@@ -123,6 +127,8 @@ void TErrFrm::ShowCheckerReport(const QString& file, const CheckerReport& report
 
 void TErrFrm::ShowUnreadableReport(const QString& file, const std::string& reportPath) {
   ShowCheckerReport(file, CheckerReport{}, reportPath);
+  unreadable_->setText(QStringLiteral("The report cannot be read: ") + ToQt(reportPath));
+  unreadable_->show();
 }
 
 void TErrFrm::FillCheckerGrid(const CheckerReport& report) {
@@ -138,10 +144,11 @@ void TErrFrm::FillCheckerGrid(const CheckerReport& report) {
       grid_->setItem(r, c, item);
     }
   }
-  errors_->setText(QString::number(report.errors));
-  warnings_->setText(QString::number(report.warnings));
+  errors_->setText(ToQt(CheckerCountText(report, report.errors)));
+  warnings_->setText(ToQt(CheckerCountText(report, report.warnings)));
   const bool any = report.errors > 0 || report.warnings > 0;
-  ok_->setVisible(!any);
+  ok_->setVisible(CheckerReportOk(report));
+  unreadable_->hide();
   grid_->setVisible(any);
 }
 

@@ -35,7 +35,8 @@ class TErrFrm : public QWidget {
   void ShowTruvReport(const QString& file, const std::vector<std::string>& lines);
   // The checker's report of the file on page 0; reportPath is its file, deleted on close.
   void ShowCheckerReport(const QString& file, const CheckerReport& report, const std::string& reportPath);
-  // "Error in XML-file": page 0 with both counts 0 and no grid.
+  // "Error in XML-file": page 0 without counts ("-"), without grid and without "It's OK!", and a
+  // line (UnrdLbl) that says the report could not be read.
   void ShowUnreadableReport(const QString& file, const std::string& reportPath);
 
   // The report file of the last checker run ("" when none); forgotten once deleted.
@@ -72,6 +73,7 @@ class TErrFrm : public QWidget {
   QLabel* errors_ = nullptr;
   QLabel* warnings_ = nullptr;
   QLabel* ok_ = nullptr;
+  QLabel* unreadable_ = nullptr;
   QPlainTextEdit* text_ = nullptr;
   std::vector<std::string> reportLines_;
   std::string checkerReport_;

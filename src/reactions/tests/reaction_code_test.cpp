@@ -112,5 +112,42 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"FaultInSecondPart", "((94-PU-239(N,F),,SIG)/(92-U-235(N,F)))", "no quantity"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A combination nested `levels` deep around one simple reaction, each level adding a second part:
+// ((...((A)/(A))...)/(A)).
+std::string Nested(int levels) {
+  const std::string unit = "(94-PU-239(N,F),,SIG)";
+  std::string code(static_cast<std::size_t>(levels), '(');
+  code += unit;
+  for (int i = 0; i < levels; ++i) code += "/" + unit + ")";
+  return code;
+}
+
+TEST(ReactionNesting, CodesNestedUpToTheLimitAreRead) {
+  const std::string code = Nested(kMaxReactionNesting);
+  const ParsedReaction parsed = ReadReactionCode(code);
+  ASSERT_TRUE(parsed.Ok()) << parsed.Error;
+  EXPECT_EQ(parsed.Reactions.size(), static_cast<std::size_t>(kMaxReactionNesting + 1));
+  EXPECT_EQ(WriteReactionCode(parsed), code);
+}
+
+TEST(ReactionNesting, ADeeperCodeIsRefusedWithAMessage) {
+  const ParsedReaction parsed = ReadReactionCode(Nested(kMaxReactionNesting + 1));
+  EXPECT_FALSE(parsed.Ok());
+  EXPECT_NE(parsed.Error.find("nested more than"), std::string::npos) << parsed.Error;
+  EXPECT_TRUE(parsed.Reactions.empty());
+}
+
+// The file that ended the reader: a balanced code 25 000 levels deep (74 KB), and the same depth of
+// "(" left open. Both are refused; the stack is never at risk.
+TEST(ReactionNesting, HostileDepthsAreRefused) {
+  const std::string balanced = std::string(25000, '(') + "94-PU-239(N,F),,SIG" + std::string(25000, ')');
+  const std::string open = std::string(25000, '(') + "94-PU-239(N,F),,SIG)";
+  for (const std::string& code : {balanced, open, Nested(25000)}) {
+    const ParsedReaction parsed = ReadReactionCode(code);
+    EXPECT_FALSE(parsed.Ok());
+    EXPECT_NE(parsed.Error.find("nested more than"), std::string::npos) << parsed.Error;
+  }
+}
+
 }  // namespace
 }  // namespace quillet

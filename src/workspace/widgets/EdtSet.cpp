@@ -47,6 +47,8 @@ TEdtSetDlg::TEdtSetDlg(TSettings& settings, FontApplier applyFont, QWidget* pare
   auto* sortColumns = new QGridLayout(sortGroup);
   sortColumns->addWidget(byCharge_, 0, 0);
   sortColumns->addWidget(byName_, 0, 1);
+  // The buttons keep their own width however wide the dialog is (a click on one hits its text).
+  sortColumns->setColumnStretch(2, 1);
   (settings_.ElementSort == 0 ? byCharge_ : byName_)->setChecked(true);
 
   auto* dictionaryGroup = new QGroupBox(QStringLiteral("Dictionary Options"), this);
@@ -61,6 +63,15 @@ TEdtSetDlg::TEdtSetDlg(TSettings& settings, FontApplier applyFont, QWidget* pare
   dictionaryColumn->addWidget(extChBx_);
   dictionaryColumn->addWidget(obsChBx_);
 
+  auto* savingGroup = new QGroupBox(QStringLiteral("Saving"), this);
+  savingGroup->setObjectName(QStringLiteral("SvGrp"));
+  cntChBx_ = new QCheckBox(QStringLiteral("Keep record counts and identifications up to date when saving"), savingGroup);
+  cntChBx_->setObjectName(QStringLiteral("CntChBx"));
+  cntChBx_->setToolTip(QStringLiteral("Off for files ordered by an outside program"));
+  cntChBx_->setChecked(settings_.KeepCountsOnSave);
+  auto* savingColumn = new QVBoxLayout(savingGroup);
+  savingColumn->addWidget(cntChBx_);
+
   auto* okBtn = new QPushButton(QStringLiteral("EXIT"), this);
   okBtn->setObjectName(QStringLiteral("OKBtn"));
   okBtn->setDefault(true);
@@ -74,6 +85,7 @@ TEdtSetDlg::TEdtSetDlg(TSettings& settings, FontApplier applyFont, QWidget* pare
   layout->addWidget(fontGroup);
   layout->addWidget(sortGroup);
   layout->addWidget(dictionaryGroup);
+  layout->addWidget(savingGroup);
   layout->addSpacing(4);
   layout->addLayout(buttonRow);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -112,6 +124,7 @@ void TEdtSetDlg::done(int result) {
   settings_.ElementSort = byName_->isChecked() ? 1 : 0;
   settings_.ExtinctUse = extChBx_->isChecked();
   settings_.ObsoleteUse = obsChBx_->isChecked();
+  settings_.KeepCountsOnSave = cntChBx_->isChecked();
   QDialog::done(result);
 }
 

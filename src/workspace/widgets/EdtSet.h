@@ -1,5 +1,6 @@
 // "Editor Options": the font of the editor pages, the order in which nuclides and compounds are
-// listed, and whether extinct and obsolete dictionary codes are offered.
+// listed, whether extinct and obsolete dictionary codes are offered, and whether saving keeps the
+// record counts and identifications up to date (CntChBx).
 //
 // The dialog edits the program's settings in place. A font chosen with "Change Font" takes effect
 // at once (the main window re-fonts every page through the callback it hands over); the other
@@ -57,6 +58,7 @@ class TEdtSetDlg : public QDialog {
   QRadioButton* byName_ = nullptr;
   QCheckBox* extChBx_ = nullptr;
   QCheckBox* obsChBx_ = nullptr;
+  QCheckBox* cntChBx_ = nullptr;
 };
 
 }  // namespace quillet

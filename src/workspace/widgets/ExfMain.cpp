@@ -49,6 +49,7 @@
 #include "workspace/widgets/KeywordDialogs.h"
 #include "workspace/widgets/ExfDicPanel.h"
 #include "external/widgets/ExfErrFrm.h"
+#include "workspace/widgets/PageCheck.h"
 #include "workspace/widgets/PageEditor.h"
 
 namespace quillet {
@@ -118,6 +119,8 @@ TMainFrm::TMainFrm(TSettings settings, ProgramPaths paths, TDtMd* dataModule, QW
       recent_(settings_.RecentFiles) {
   setObjectName(QStringLiteral("MainFrm"));
   checker_ = std::make_unique<Checker>(dataModule_ != nullptr && dataModule_->Connected() ? dataModule_->Store() : nullptr);
+  // The checker follows the store: made again whenever the data module opens or closes one.
+  if (dataModule_ != nullptr) dataModule_->OnStoreChanged = [this] { StoreChanged(); };
   setWindowTitle(QStringLiteral("Nuclear data compilation into database EXFOR 2.4"));
 
   CreateActions();
@@ -136,7 +139,9 @@ TMainFrm::TMainFrm(TSettings settings, ProgramPaths paths, TDtMd* dataModule, QW
   ActLstUpdate();
 }
 
-TMainFrm::~TMainFrm() = default;
+TMainFrm::~TMainFrm() {
+  if (dataModule_ != nullptr) dataModule_->OnStoreChanged = nullptr;
+}
 
 void TMainFrm::SetPrompter(Prompter& prompter) {
   prompter_ = &prompter;
@@ -974,6 +979,15 @@ void TMainFrm::FillDictionaryPanel() {
     if (codes.Size() > 0) keywordCodes_ = std::move(codes);
   }
   dictionaryPanel_->SetContent(BuildDictionaryPanel(*dataModule_));
+}
+
+void TMainFrm::StoreChanged() {
+  checker_ = std::make_unique<Checker>(dataModule_ != nullptr && dataModule_->Connected() ? dataModule_->Store() : nullptr);
+  for (int i = 0; i < PageCount(); ++i)
+    if (auto* check = Editor(i)->findChild<TPageCheck*>()) {
+      check->SetChecker(checker_.get());
+      check->CheckWholePage();
+    }
 }
 
 void TMainFrm::closeEvent(QCloseEvent* event) {

@@ -123,6 +123,9 @@ class TMainFrm : public QMainWindow {
 
   // Fills the dictionary panel from the data module.
   void FillDictionaryPanel();
+  // The data module opened or closed its store: the built-in checker is made again with the store
+  // (codes checked) or without it, and every page is checked again with it.
+  void StoreChanged();
   // Enables the commands by the state of the window; runs whenever the program is idle.
   void ActLstUpdate();
 
@@ -299,6 +302,15 @@ class TMainFrm : public QMainWindow {
   SaveOutcome SaveKindZero(int page);
   bool ConfirmClosePage(int page);
   bool SavePage(int page, const std::string& target, bool asNew);
+  // Before a save (Editor Options "Keep record counts and identifications up to date when
+  // saving"): the page's counts and identifications written in one undo step. Text in columns
+  // 67-80 that is no identification is overwritten only when the compiler says so; false when the
+  // question was cancelled (nothing is saved then).
+  bool KeepCountsCurrent(TPageEditor& editor);
+  // The records (1-based, ascending) whose columns 67-80 ordering may overwrite, after asking
+  // about them: nullopt when the compiler cancelled; the records to keep as they are otherwise.
+  std::optional<std::vector<int>> AskAboutOtherText(TPageEditor& editor, const std::vector<std::string>& lines,
+                                                    bool withIdentifications);
   // Saves the page under another name: refused (with a message) when that file is open in another
   // page; when the file exists, the question must be answered Yes first. Its previous version is
   // kept as its backup.

@@ -18,6 +18,7 @@
 #include "core/widgets/QtPath.h"
 #include "core/widgets/QtText.h"
 #include "workspace/file_saving.h"
+#include "workspace/save_ordering.h"
 #include "workspace/widgets/ColumnRuler.h"
 #include "workspace/widgets/ExfDicPanel.h"
 #include "workspace/widgets/ExfMain.h"
@@ -206,6 +207,10 @@ bool TMainFrm::SavePage(int page, const std::string& target, bool asNew) {
     ParseActive();
     editor->SetCaret(caret);
   }
+  if (settings_.KeepCountsOnSave && !KeepCountsCurrent(*editor)) {
+    changeHandling_ = handling;
+    return false;
+  }
   const std::string error = SaveLinesWithBackup(*fileSystem_, target, AllLines(*editor), backup);
   changeHandling_ = handling;
   if (!error.empty()) {
@@ -219,6 +224,51 @@ bool TMainFrm::SavePage(int page, const std::string& target, bool asNew) {
     if (page == activePage_) panels_[4]->setText(PathToQt(target));
   }
   editor->SetModified(false);
+  return true;
+}
+
+namespace {
+
+// The property of a page that holds the records whose text in columns 67-80 the compiler chose
+// to keep: the same records are kept again without a new question.
+constexpr const char* kKeptOtherText = "keptOtherText";
+
+QStringList RecordsText(const std::vector<std::string>& lines, const std::vector<int>& records) {
+  QStringList texts;
+  for (int n : records) texts.append(ToQt(lines[static_cast<std::size_t>(n - 1)]));
+  return texts;
+}
+
+}  // namespace
+
+std::optional<std::vector<int>> TMainFrm::AskAboutOtherText(TPageEditor& editor, const std::vector<std::string>& lines,
+                                                            bool withIdentifications) {
+  const std::vector<int> other = RecordsToAskAbout(lines, withIdentifications);
+  if (other.empty()) return std::vector<int>();
+  const QStringList texts = RecordsText(lines, other);
+  if (editor.property(kKeptOtherText).toStringList() == texts) return other;
+  switch (prompter_->ConfirmDialog(OtherTextQuestion(other), true)) {
+    case DialogResult::Cancel:
+      return std::nullopt;
+    case DialogResult::No:
+      editor.setProperty(kKeptOtherText, texts);
+      return other;
+    default:
+      return std::vector<int>();
+  }
+}
+
+bool TMainFrm::KeepCountsCurrent(TPageEditor& editor) {
+  const std::vector<std::string> lines = AllLines(editor);
+  const std::optional<std::vector<int>> keep = AskAboutOtherText(editor, lines, false);
+  if (!keep) return false;
+  const std::vector<std::string> ordered = CountsAndIdentifications(lines, false, *keep);
+  if (ordered == lines) return true;
+  // One undo step: Undo after the save gives back the text as it was before it.
+  const Caret caret = editor.GetCaret();
+  EditPage(editor, [&] { ReplaceChangedLines(editor, ordered); });
+  editor.SetCaret(caret);
+  if (&editor == ActiveEditor()) ParseActive();
   return true;
 }
 
@@ -475,7 +525,10 @@ bool TMainFrm::CreateFromDialog(int, const std::string& typedName,
   bool created = !written.empty() && writer(written);
   if (created) {
     const TextFileResult text = ReadTextFile(written);
-    created = text.ok && ReplaceFile(*fileSystem_, name, text.bytes, exists).empty();
+    // What every creation dialog writes gets its counts and identifications here, in one place.
+    const std::string bytes =
+        text.ok && settings_.KeepCountsOnSave ? LinesText(NewFileLines(SplitLines(text.bytes))) : text.bytes;
+    created = text.ok && ReplaceFile(*fileSystem_, name, bytes, exists).empty();
   }
   if (!written.empty()) fileSystem_->Remove(written);
   if (!created || !OpenInPage(name, FileKind::Created)) {

@@ -19,6 +19,7 @@
 #include "datachecks/widgets/ExfSrt.h"
 #include "external/program_commands.h"
 #include "external/program_runs.h"
+#include "external/record_order.h"
 #include "external/widgets/ExfErrFrm.h"
 #include "external/widgets/ExfHtmRslt.h"
 #include "external/widgets/ExfOrdRslt.h"
@@ -88,8 +89,8 @@ void TMainFrm::BuiltInCheck(const std::string& file) {
   std::string error;
   {
     BusyCursor busy;
-    const bool codes = dataModule_ != nullptr && dataModule_->Connected();
-    error = WriteCheckReport(*checker_, keywordCodes_, codes, file, *fileSystem_);
+    // The report says what this checker checks: the codes only when it was made with the store.
+    error = WriteCheckReport(*checker_, keywordCodes_, checker_->ChecksCodes(), file, *fileSystem_);
   }
   TextReport report;
   if (error.empty()) report = ReadTruvReport(file);
@@ -127,10 +128,23 @@ void TMainFrm::srvCheckerExecute() {
 
 void TMainFrm::prcNumbLnExecute() {
   if (ActiveEditor() == nullptr || !AskSaveBeforeProcessing()) return;
+  // Still modified: "Save file before processing?" was answered No. The file on disk lacks the
+  // page's edits, so the page's own text is ordered (by the built-in ordering), never the file.
+  const bool pageText = ActiveEditor()->IsModified();
   if (renumberBox_->isChecked()) RewriteSubentRecords(true, false, true);
   const std::string file = ActivePath();
   TextReport result;
-  {
+  if (pageText || !OrderInstalled(paths_)) {
+    TPageEditor* editor = ActiveEditor();
+    const std::vector<std::string> lines = AllLines(*editor);
+    // Identifications overwrite columns 67-80: text there that is none is kept when so chosen.
+    const std::optional<std::vector<int>> keep = AskAboutOtherText(*editor, lines, true);
+    if (!keep) {
+      ReparseAndRefresh();
+      return;
+    }
+    result.lines = OrderEntryLines(lines, OrderOptions{true, *keep});
+  } else {
     BusyCursor busy;
     result = RunOrder(*runner_, paths_, file, &TMainFrm::KeepPainting);
   }

@@ -23,6 +23,10 @@ class TPageCheck : public QObject {
 
   TPageCheck(TPageEditor* editor, TPageHighlighter* highlighter, const Checker* checker);
 
+  // The checker to use from now on (the main window makes a new one when the store changes);
+  // nullptr checks nothing.
+  void SetChecker(const Checker* checker) { checker_ = checker; }
+
   // Every line of the page is checked after the pause (or at once with now).
   void CheckWholePage(bool now = false);
   // Runs the waiting check now, if one waits (tests and the "Check..." command).

@@ -42,13 +42,24 @@ class ExternalDialogsTest : public QObject {
     QCOMPARE(Child<QPushButton>(&dialog, "PDFBtn")->text(), QStringLiteral("Save as PDF"));
   }
 
-  void panelAfterAnUnreadableReportShowsZeroCounts() {
+  // An unreadable report counts nothing and says nothing is OK: no "0", no "It's OK!".
+  void panelAfterAnUnreadableReportSaysNoOk() {
     TErrFrm panel;
-    panel.ShowUnreadableReport("/x4/a.x4", "");
+    panel.ShowUnreadableReport("/x4/a.x4", "/x4/a.xml");
     panel.show();
-    QCOMPARE(Child<QLabel>(&panel, "ErrLbl")->text(), QStringLiteral("0"));
-    QCOMPARE(Child<QLabel>(&panel, "WrnLbl")->text(), QStringLiteral("0"));
+    QCOMPARE(Child<QLabel>(&panel, "ErrLbl")->text(), QStringLiteral("-"));
+    QCOMPARE(Child<QLabel>(&panel, "WrnLbl")->text(), QStringLiteral("-"));
+    QVERIFY(!Child<QLabel>(&panel, "OKLbl")->isVisible());
+    QVERIFY(Child<QLabel>(&panel, "UnrdLbl")->isVisible());
+    QCOMPARE(Child<QLabel>(&panel, "UnrdLbl")->text(), QStringLiteral("The report cannot be read: /x4/a.xml"));
     QVERIFY(!Child<QTableWidget>(&panel, "XGrd")->isVisible());
+    for (const QLabel* label : panel.findChildren<QLabel*>())
+      if (label->isVisible()) QVERIFY2(!label->text().contains(QStringLiteral("OK")), qPrintable(label->text()));
+    // A readable report afterwards shows its counts and its "It's OK!" again.
+    panel.ShowCheckerReport("/x4/a.x4", quillet::ReadCheckerReport("<?xml version=\"1.0\"?><report/>"), "/x4/a.xml");
+    QCOMPARE(Child<QLabel>(&panel, "ErrLbl")->text(), QStringLiteral("0"));
+    QVERIFY(Child<QLabel>(&panel, "OKLbl")->isVisible());
+    QVERIFY(!Child<QLabel>(&panel, "UnrdLbl")->isVisible());
   }
 };
 

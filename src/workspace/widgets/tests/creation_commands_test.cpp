@@ -57,6 +57,9 @@ void AddColumn(QWidget* frame, const QString& heading, const QString& units, con
   Click(frame, "AddBtn");
 }
 
+// Columns 1-66 of a record without trailing blanks: the new file's records carry identifications.
+std::string Text(const std::string& line) { return TrimRight(line.substr(0, std::min<std::size_t>(line.size(), 66))); }
+
 std::vector<std::string> FileLines(const QString& path) {
   const TextFileResult file = ReadTextFile(PathFromQt(path));
   if (!file.ok) qFatal("cannot read %s", qPrintable(path));
@@ -150,8 +153,8 @@ class CreationCommandsTest : public QObject {
     QCOMPARE(Common(page, subentries[1]), (std::vector<TCmnRec>{{"EN", "MEV", "14.1"}}));
     QCOMPARE(Common(page, subentries[2]), (std::vector<TCmnRec>{{"EN", "MEV", "2.5"}}));
     QVERIFY(!subentries[0].HasCommon);
-    QCOMPARE(lines[3], std::string("TITLE      Fission cross sections of U-235 and Pu-239"));
-    QCOMPARE(lines[4], std::string("AUTHOR     (A.Smith,B.Jones)"));
+    QCOMPARE(Text(lines[3]), std::string("TITLE      Fission cross sections of U-235 and Pu-239"));
+    QCOMPARE(Text(lines[4]), std::string("AUTHOR     (A.Smith,B.Jones)"));
     QCOMPARE(LineKey(lines.back()), std::string("ENDENTRY"));
     // The page holds the file's text and its tree the three subentries.
     QCOMPARE(w->ActiveEditor()->LineCount(), static_cast<int>(lines.size()));
@@ -180,8 +183,8 @@ class CreationCommandsTest : public QObject {
     std::vector<std::string> keys;
     for (const std::string& line : lines) keys.push_back(KeywordKey(line));
     QCOMPARE(keys, expectedKeys);
-    QCOMPARE(lines[15], std::string("STATUS     (UNOBT)"));
-    QCOMPARE(lines[14], std::string("REACTION   (79-AU-197(N,G)79-AU-198,,SIG)"));
+    QCOMPARE(Text(lines[15]), std::string("STATUS     (UNOBT)"));
+    QCOMPARE(Text(lines[14]), std::string("REACTION   (79-AU-197(N,G)79-AU-198,,SIG)"));
 
     OnNextDialog([](TDumDlg& dummy) {
       Type(Child<QLineEdit>(dummy, "EnEdt"), QStringLiteral("V0001"));

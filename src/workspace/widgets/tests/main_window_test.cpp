@@ -181,7 +181,8 @@ class MainWindowTest : public QObject {
     prompter_.Answer(DialogResult::Yes);
     w->Action("flClose")->trigger();
     QCOMPARE(w->PageCount(), 0);
-    QVERIFY(ReadBytes(file).find("COMMENT    added\r\n") != std::string::npos);
+    // Saved with the file's counts and identifications (the record gets its own in columns 67-79).
+    QVERIFY(ReadBytes(file).find("COMMENT    added") != std::string::npos);
   }
 
   void saveKeepsTheBackupAndWritesCrLf() {
@@ -195,7 +196,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!w->ActiveEditor()->IsModified());
     QCOMPARE(ReadBytes(work_ + "/12205.exf.BAK"), original);
     const std::string saved = ReadBytes(file);
-    QVERIFY(saved.find("COMMENT    saved      now\r\n") != std::string::npos);
+    QVERIFY(saved.find("COMMENT    saved      now ") != std::string::npos);
     QVERIFY(saved.find("\n\n") == std::string::npos);
     QCOMPARE(std::count(saved.begin(), saved.end(), '\n'), std::count(saved.begin(), saved.end(), '\r'));
   }

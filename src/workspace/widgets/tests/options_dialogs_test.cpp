@@ -80,6 +80,24 @@ class OptionsDialogsTest : public QObject {
     for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
       dictionaryGroup |= group->title() == QLatin1String("Dictionary Options") && group->isAncestorOf(Child<QCheckBox>(dialog, "ObsChBx"));
     QVERIFY(dictionaryGroup);
+    QCOMPARE(Child<QCheckBox>(dialog, "CntChBx")->text(),
+             QStringLiteral("Keep record counts and identifications up to date when saving"));
+    QVERIFY(Child<QCheckBox>(dialog, "CntChBx")->isChecked());  // on by default
+  }
+
+  // The saving option is shown as set and taken when the dialog closes.
+  void editorOptionsSavingChoice() {
+    TSettings settings;
+    settings.KeepCountsOnSave = false;
+    TEdtSetDlg dialog(settings, {});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* box = Child<QCheckBox>(dialog, "CntChBx");
+    QVERIFY(!box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(settings.KeepCountsOnSave, false);
+    CloseDialog(dialog, CloseWay::ExitButton);
+    QCOMPARE(settings.KeepCountsOnSave, true);
   }
 
   void editorOptionsShowCurrentValues_data() {

@@ -282,6 +282,26 @@ class ProcessingCommandsTest : public QObject {
     QVERIFY(!QFile::exists(work_ + "/g.xml"));
   }
 
+  // Random bytes, or an XML that declares entities, are no report: the error, and no "OK".
+  void checkerWithAnUnreadableReportSaysNoOk() {
+    for (const QByteArray& report :
+         {QByteArray("printf '\\001\\376\\000garbage'"),
+          QByteArray("echo '<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"x\">]><report/>'")}) {
+      WriteScript(program_ + "/Trans_Checker/janis-trans-checker.exe",
+                  report + " > \"" + program_.toUtf8() + "/$2.xml\"");
+      auto w = NewWindow();
+      OpenFixture(*w, "ok.exf");
+      w->Action("srvChecker")->trigger();
+      QCOMPARE(Messages(), std::vector<std::string>{"Error in XML-file"});
+      prompter_ = ScriptedPrompter();
+      auto* panel = Child<TErrFrm>(w.get(), "ErrFrm");
+      QVERIFY(panel->isVisible());
+      QVERIFY(!Child<QLabel>(panel, "OKLbl")->isVisible());
+      QVERIFY(Child<QLabel>(panel, "UnrdLbl")->isVisible());
+      QCOMPARE(Child<QLabel>(panel, "ErrLbl")->text(), QStringLiteral("-"));
+    }
+  }
+
   void checkerWithoutFindingsSaysOk() {
     WriteScript(program_ + "/Trans_Checker/janis-trans-checker.exe",
                 "echo '<?xml version=\"1.0\"?><report/>' > \"" + program_.toUtf8() + "/$2.xml\"");
