@@ -12,7 +12,7 @@ install(TARGETS quillet-cli privrun RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET quillet)
   install(TARGETS quillet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/help/Help_ZavOrud DESTINATION ${QUILLET_DATA_INSTALL_DIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/help/Help_Quillet DESTINATION ${QUILLET_DATA_INSTALL_DIR})
 
 # The data made from the real EXFOR material: archive dictionaries, entries and manuals.
 set(quillet_archive ${QUILLET_SHARED_DIR}/exfor/dictionaries/archive-9129)

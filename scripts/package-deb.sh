@@ -18,7 +18,7 @@ deb=$(ls -t "$build"/quillet_*.deb | head -n 1)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
-for f in usr/bin/quillet usr/bin/quillet-cli usr/bin/privrun usr/share/quillet/Help_ZavOrud/Author.htm \
+for f in usr/bin/quillet usr/bin/quillet-cli usr/bin/privrun usr/share/quillet/Help_Quillet/Author.htm \
          usr/share/applications/org.quillet.Quillet.desktop usr/share/metainfo/org.quillet.Quillet.metainfo.xml \
          usr/share/mime/packages/quillet.xml usr/share/icons/hicolor/scalable/apps/org.quillet.Quillet.svg; do
   [ -e "$root/$f" ] || { echo "The package lacks $f" >&2; exit 1; }

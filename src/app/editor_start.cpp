@@ -5,6 +5,7 @@
 
 #include "app/QuilletApplication.h"
 #include "core/widgets/Error.h"
+#include "core/widgets/QtPath.h"
 #include "core/widgets/QtText.h"
 
 namespace quillet {
@@ -30,7 +31,11 @@ std::unique_ptr<EditorStart> StartEditor(const ProgramPaths& paths, SettingsLoad
   return start;
 }
 
-int RunEditor(QuilletApplication& app) {
+void OpenCommandLineFiles(TMainFrm& window, const std::vector<CommandLineFile>& files) {
+  for (const CommandLineFile& file : files) window.OpenAtLine(PathToQt(file.path), file.line);
+}
+
+int RunEditor(QuilletApplication& app, const std::vector<CommandLineFile>& files) {
   const auto splash = QuilletApplication::ShowSplash();
   const std::unique_ptr<EditorStart> start = StartEditor(CurrentProgramPaths(), LoadSettings());
   TMainFrm& window = *start->mainWindow;
@@ -39,6 +44,7 @@ int RunEditor(QuilletApplication& app) {
   for (const std::string& warning : start->warnings) ErrorDialog(warning);
   if (!start->storeMessage.empty())
     QMessageBox::warning(&window, QStringLiteral("Dictionaries"), ToQt(start->storeMessage));
+  OpenCommandLineFiles(window, files);
   return app.exec();
 }
 

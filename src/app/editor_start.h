@@ -7,13 +7,15 @@
 // module tells it when a store is opened or closed (TDtMd::OnStoreChanged).
 //
 // RunEditor is the whole of main(): the splash, StartEditor, the window shown with the messages of
-// the start (the settings file's warnings, a store that cannot be used), the event loop, the end.
+// the start (the settings file's warnings, a store that cannot be used), the files named on the
+// command line opened after those of the last run, the event loop, the end.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "core/program_paths.h"
 #include "core/settings.h"
 #include "dictionary/data_module.h"
@@ -41,7 +43,11 @@ struct EditorStart {
 // Makes the data module and the main window (not shown yet).
 std::unique_ptr<EditorStart> StartEditor(const ProgramPaths& paths, SettingsLoadResult loaded);
 
+// Opens the files of the command line in pages, each at its line; a file that cannot be opened is
+// reported and the others still open.
+void OpenCommandLineFiles(TMainFrm& window, const std::vector<CommandLineFile>& files);
+
 // main(): returns the exit status of the event loop.
-int RunEditor(QuilletApplication& app);
+int RunEditor(QuilletApplication& app, const std::vector<CommandLineFile>& files = {});
 
 }  // namespace quillet

@@ -22,7 +22,7 @@ ProgramPaths BuildProgramPaths(std::string programDir) {
   ProgramPaths p;
   p.ProgramDir = WithTrailingSlash(std::move(programDir));
   const std::string& dir = p.ProgramDir;
-  p.HelpFile = dir + "Help_ZavOrud.chm";
+  p.HelpFile = dir + "Help_Quillet.chm";
   p.ExforHelpFile = dir + "LEXFOR HELP.chm";
   p.DictionaryStore = dir + "d4acc1.sqlite";
   p.TruvBatch = dir + "ZTRUV/rtruv_win.bat";
@@ -75,15 +75,15 @@ ProgramPaths FindProgramPaths(const std::vector<std::string>& dataFolders) {
   if (folders.empty()) folders.push_back(ExecutableDir());
   std::string programDir = folders.front();
   for (const std::string& folder : folders) {
-    if (Exists(folder + "d4acc1.sqlite") || Exists(folder + "Help_ZavOrud.chm") || Exists(folder + "Help_ZavOrud")) {
+    if (Exists(folder + "d4acc1.sqlite") || Exists(folder + "Help_Quillet.chm") || Exists(folder + "Help_Quillet")) {
       programDir = folder;
       break;
     }
   }
   ProgramPaths p = BuildProgramPaths(programDir);
   const auto at = [&](const std::string& relative) { return FirstHolding(folders, programDir, relative); };
-  p.HelpFile = at("Help_ZavOrud.chm") + "Help_ZavOrud.chm";
-  if (!Exists(p.HelpFile)) p.HelpFile = at("Help_ZavOrud") + "Help_ZavOrud.chm";
+  p.HelpFile = at("Help_Quillet.chm") + "Help_Quillet.chm";
+  if (!Exists(p.HelpFile)) p.HelpFile = at("Help_Quillet") + "Help_Quillet.chm";
   p.ExforHelpFile = at("LEXFOR HELP.chm") + "LEXFOR HELP.chm";
   if (!Exists(p.ExforHelpFile)) p.ExforHelpFile = at("LEXFOR HELP") + "LEXFOR HELP.chm";
   p.TruvBatch = at("ZTRUV/rtruv_win.bat") + "ZTRUV/rtruv_win.bat";

@@ -19,7 +19,7 @@ namespace quillet {
 // The program folder and the paths derived from it; every folder here ends with "/".
 struct ProgramPaths {
   std::string ProgramDir;
-  std::string HelpFile;         // "Help_ZavOrud.chm", the program's own help
+  std::string HelpFile;         // "Help_Quillet.chm", the program's own help
   std::string ExforHelpFile;    // "LEXFOR HELP.chm", the EXFOR rules help
   std::string DictionaryStore;  // "d4acc1.sqlite", the dictionary store
   std::string TruvBatch;        // "ZTRUV/rtruv_win.bat", runs the EXFOR checking program TRUV

@@ -1,7 +1,7 @@
 // Help topics: the names by which the program's dialogs ask for help, and how a topic becomes
 // a page of a help file.
 //
-// The program has two help files in its folder: its own help "Help_ZavOrud.chm" and the EXFOR
+// The program has two help files in its folder: its own help "Help_Quillet.chm" and the EXFOR
 // compilation rules "LEXFOR HELP.chm". A dialog names a topic, never a page; topic T is the page
 // T + ".htm" of the help file. When a .chm file is missing, its pages are read from the folder of
 // the same name without ".chm" beside it (the program ships its own help that way).
@@ -19,7 +19,7 @@ namespace quillet {
 // letter case) is the page itself.
 std::string TopicPage(std::string_view topic);
 
-// The folder that stands in for a help file: "X/Help_ZavOrud.chm" gives "X/Help_ZavOrud/".
+// The folder that stands in for a help file: "X/Help_Quillet.chm" gives "X/Help_Quillet/".
 // A name without ".chm" gives the name itself as folder; the result always ends with "/".
 std::string HelpFolderFor(std::string_view helpFile);
 
@@ -91,7 +91,7 @@ inline constexpr std::array<std::string_view, 11> kMainWindowHelpTopics = {
 
 struct KeywordHelpTopics {
   std::string_view keyword;
-  std::string_view program;  // in "Help_ZavOrud.chm"
+  std::string_view program;  // in "Help_Quillet.chm"
   std::string_view lexfor;   // in "LEXFOR HELP.chm"
 };
 

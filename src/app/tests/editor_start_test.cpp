@@ -179,6 +179,28 @@ class EditorStartTest : public QObject {
     const QString shown = Child<QPlainTextEdit>(start->mainWindow->ErrorPanel(), "ErrMem")->toPlainText();
     QVERIFY2(shown.contains(QStringLiteral("codes not")), qPrintable(shown));
   }
+
+  void filesOfTheCommandLineOpenAfterThoseOfTheLastRun() {
+    const QString other = dir_.path() + "/work/copy.exf";
+    QFile::remove(other);
+    QVERIFY(QFile::copy(entry_, other));
+    std::unique_ptr<EditorStart> start = Start({PathFromQt(entry_)});
+    TMainFrm& window = *start->mainWindow;
+    QTRY_COMPARE(window.PageCount(), 1);
+    const std::size_t before = prompter_.Messages().size();
+    const auto line = ParseEditorCommandLine({"/no/such/file.exf", "+25", PathFromQt(other)});
+    QVERIFY(line.error.empty());
+    OpenCommandLineFiles(window, line.files);
+    // The missing file is told; the other opens in a page of its own, the caret on its line 25.
+    QCOMPARE(prompter_.Messages().size(), before + 1);
+    QVERIFY(prompter_.Messages()[before].text.find("/no/such/file.exf") != std::string::npos);
+    QCOMPARE(window.PageCount(), 2);
+    QCOMPARE(window.ActiveEditor()->GetCaret().line, 25);
+    // A file already open shows its page, at its line.
+    OpenCommandLineFiles(window, {{PathFromQt(entry_), 3}});
+    QCOMPARE(window.PageCount(), 2);
+    QCOMPARE(window.ActiveEditor()->GetCaret().line, 3);
+  }
 };
 
 QTEST_MAIN(EditorStartTest)

@@ -629,7 +629,7 @@ TEST_P(DerivedPath, IsProgramFolderPlusItsName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, DerivedPath,
-    ::testing::Values(PathCase{&ProgramPaths::HelpFile, "Help_ZavOrud.chm"},
+    ::testing::Values(PathCase{&ProgramPaths::HelpFile, "Help_Quillet.chm"},
                       PathCase{&ProgramPaths::ExforHelpFile, "LEXFOR HELP.chm"},
                       PathCase{&ProgramPaths::DictionaryStore, "d4acc1.sqlite"},
                       PathCase{&ProgramPaths::TruvBatch, "ZTRUV/rtruv_win.bat"},
@@ -749,7 +749,7 @@ TEST(ProgramLocations, EachFileComesFromTheFirstFolderHoldingIt) {
 
   // The installed data in the system folder, an ordering program added by the user.
   WriteFile(system + "d4acc1.sqlite", "store");
-  fs::create_directories(system + "Help_ZavOrud");
+  fs::create_directories(system + "Help_Quillet");
   fs::create_directories(system + "LEXFOR HELP");
   for (const std::string& dir : {user + "ORDER", system + "ORDER", system + "tavex"}) fs::create_directories(dir);
   WriteFile(user + "ORDER/order_win.bat", "#!/bin/sh\n");
@@ -759,7 +759,7 @@ TEST(ProgramLocations, EachFileComesFromTheFirstFolderHoldingIt) {
   p = FindProgramPaths({build, user, system});
   EXPECT_EQ(p.ProgramDir, system);
   EXPECT_EQ(p.DictionaryStore, system + "d4acc1.sqlite");
-  EXPECT_EQ(p.HelpFile, system + "Help_ZavOrud.chm");
+  EXPECT_EQ(p.HelpFile, system + "Help_Quillet.chm");
   EXPECT_EQ(p.ExforHelpFile, system + "LEXFOR HELP.chm");
   EXPECT_EQ(p.OrderDir, user + "ORDER/");
   EXPECT_EQ(p.OrderBatch, user + "ORDER/order_win.bat");

@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         std::pair<std::string_view, std::optional<ChmLink>>{"ms-its:LEXFOR HELP.chm::/Monitor1.htm",
                                                             ChmLink{"LEXFOR HELP.chm", "/Monitor1.htm"}},
-        std::pair<std::string_view, std::optional<ChmLink>>{"mk:@MSITStore:Help_ZavOrud.chm::/Data.htm",
-                                                            ChmLink{"Help_ZavOrud.chm", "/Data.htm"}},
+        std::pair<std::string_view, std::optional<ChmLink>>{"mk:@MSITStore:Help_Quillet.chm::/Data.htm",
+                                                            ChmLink{"Help_Quillet.chm", "/Data.htm"}},
         std::pair<std::string_view, std::optional<ChmLink>>{"its:a.chm::b/c.htm", ChmLink{"a.chm", "/b/c.htm"}},
         std::pair<std::string_view, std::optional<ChmLink>>{"Other.chm::/x.htm", ChmLink{"Other.chm", "/x.htm"}},
         std::pair<std::string_view, std::optional<ChmLink>>{"Title.htm", std::nullopt},
@@ -118,11 +118,11 @@ TEST(HelpPagesTest, EscapingForHtml) {
 
 TEST(HelpPagesTest, MissingHelpFileNamesFileFolderAndPage) {
   const std::string page =
-      MissingHelpFilePage("/opt/quillet/Help_ZavOrud.chm", "Editor_Options.htm", HelpFileFault::Missing);
+      MissingHelpFilePage("/opt/quillet/Help_Quillet.chm", "Editor_Options.htm", HelpFileFault::Missing);
   EXPECT_NE(page.find("<title>Help not found</title>"), std::string::npos);
-  EXPECT_NE(page.find("<b>Help_ZavOrud.chm</b> is not in the program folder <b>/opt/quillet/</b>"),
+  EXPECT_NE(page.find("<b>Help_Quillet.chm</b> is not in the program folder <b>/opt/quillet/</b>"),
             std::string::npos);
-  EXPECT_NE(page.find("no folder <b>Help_ZavOrud</b>"), std::string::npos);
+  EXPECT_NE(page.find("no folder <b>Help_Quillet</b>"), std::string::npos);
   EXPECT_NE(page.find("<b>Editor_Options.htm</b>"), std::string::npos);
   EXPECT_EQ(page.find("LEXFOR"), std::string::npos);
 }
@@ -136,8 +136,8 @@ TEST(HelpPagesTest, MissingLexforHelpSaysWhereToPutIt) {
 }
 
 TEST(HelpPagesTest, UnreadableHelpFile) {
-  const std::string page = MissingHelpFilePage("/q/Help_ZavOrud.chm", "Data.htm", HelpFileFault::Unreadable);
-  EXPECT_NE(page.find("<b>/q/Help_ZavOrud.chm</b> is there, but it cannot be read"), std::string::npos);
+  const std::string page = MissingHelpFilePage("/q/Help_Quillet.chm", "Data.htm", HelpFileFault::Unreadable);
+  EXPECT_NE(page.find("<b>/q/Help_Quillet.chm</b> is there, but it cannot be read"), std::string::npos);
   EXPECT_EQ(page.find("is not in the program folder"), std::string::npos);
 }
 

@@ -42,10 +42,10 @@ TEST_P(HelpFolderTest, FolderBesideTheHelpFile) { EXPECT_EQ(HelpFolderFor(GetPar
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HelpFolderTest,
-    ::testing::Values(TextCase{"/opt/quillet/Help_ZavOrud.chm", "/opt/quillet/Help_ZavOrud/"},
+    ::testing::Values(TextCase{"/opt/quillet/Help_Quillet.chm", "/opt/quillet/Help_Quillet/"},
                       TextCase{"/opt/quillet/LEXFOR HELP.chm", "/opt/quillet/LEXFOR HELP/"},
                       TextCase{"/x/Rules.CHM", "/x/Rules/"}, TextCase{"/x/Plain", "/x/Plain/"},
-                      TextCase{"/x/pages/", "/x/pages/"}, TextCase{"Help_ZavOrud.chm", "Help_ZavOrud/"}));
+                      TextCase{"/x/pages/", "/x/pages/"}, TextCase{"Help_Quillet.chm", "Help_Quillet/"}));
 
 TEST(HelpTopicsTest, KeywordTopicsOfTheirDialogs) {
   struct Case {

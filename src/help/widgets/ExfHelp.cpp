@@ -557,7 +557,7 @@ void THelpWnd::FollowLink(const QUrl& url) {
 
 void THelpWnd::UpdateCaption() {
   QString help = QFileInfo(ShownHelpFile()).completeBaseName();
-  if (help.compare(QLatin1String("Help_ZavOrud"), Qt::CaseInsensitive) == 0) help = QStringLiteral("Quillet Help");
+  if (help.compare(QLatin1String("Help_Quillet"), Qt::CaseInsensitive) == 0) help = QStringLiteral("Quillet Help");
   const QString title = browser_->documentTitle().trimmed();
   setWindowTitle(title.isEmpty() ? help : title + QStringLiteral(" - ") + help);
 }

@@ -1,7 +1,7 @@
 // Help: the program's own help and the EXFOR compilation rules (LEXFOR), shown in the program's
 // help window.
 //
-// The program has one current help file, at start the program's own help "Help_ZavOrud.chm" in
+// The program has one current help file, at start the program's own help "Help_Quillet.chm" in
 // the program folder. A dialog's help button names a topic; topic T is the page T + ".htm" of the
 // current help file. The EXFOR rules "LEXFOR HELP.chm" are current only while one of their topics
 // is opened. A help file is read with chmlib when the .chm file is there; otherwise its pages are

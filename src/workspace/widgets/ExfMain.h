@@ -97,6 +97,10 @@ class TMainFrm : public QMainWindow {
   bool ButtonShown(const QString& action) const;
   // Opens files as the Open dialog would after the user chose them.
   void FileOpenAccept(const QStringList& names);
+  // Opens a file named on the command line as the Open dialog would and, for a line from 1, puts
+  // the caret at the start of that line (the last line when the file is shorter). A file that does
+  // not exist or cannot be read is reported; false then.
+  bool OpenAtLine(const QString& name, int line);
   void FileMrgAccept(const QStringList& names);
   // Save as under a name, as after the Save-as dialog; false when not saved.
   bool FileSaveAsAccept(const QString& name);
@@ -303,10 +307,15 @@ class TMainFrm : public QMainWindow {
   bool ConfirmClosePage(int page);
   bool SavePage(int page, const std::string& target, bool asNew);
   // Before a save (Editor Options "Keep record counts and identifications up to date when
-  // saving"): the page's counts and identifications written in one undo step. Text in columns
-  // 67-80 that is no identification is overwritten only when the compiler says so; false when the
-  // question was cancelled (nothing is saved then).
-  bool KeepCountsCurrent(TPageEditor& editor);
+  // saving"): the page's lines with their counts and identifications brought up to date. Text in
+  // columns 67-80 that is no identification is overwritten only when the compiler says so; nullopt
+  // when the question was cancelled (nothing is saved then). The page itself is not changed here:
+  // it shows the lines only once they are written (ShowSavedLines), so a failed save leaves it as
+  // it was.
+  std::optional<std::vector<std::string>> CountedLines(TPageEditor& editor, const std::vector<std::string>& lines);
+  // Puts the saved lines into the page in one undo step (Undo gives back the text as it was before
+  // the save); nothing when they are the page's lines.
+  void ShowSavedLines(TPageEditor& editor, const std::vector<std::string>& saved);
   // The records (1-based, ascending) whose columns 67-80 ordering may overwrite, after asking
   // about them: nullopt when the compiler cancelled; the records to keep as they are otherwise.
   std::optional<std::vector<int>> AskAboutOtherText(TPageEditor& editor, const std::vector<std::string>& lines,

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/memory_lines.h"
@@ -159,6 +160,25 @@ void TMainFrm::FileOpenAccept(const QStringList& names) {
   UpdateFileActions();
 }
 
+bool TMainFrm::OpenAtLine(const QString& name, int line) {
+  const std::string path = AbsolutePath(name);
+  if (!FileExists(path)) {
+    prompter_->ErrorDialog("File " + PathInMessage(path) + " does not exist");
+    return false;
+  }
+  FileOpenAccept({name});
+  const int page = FindOpenFile(files_, path, -1, *fileSystem_);
+  if (page < 0) return false;
+  SetActivePage(page);
+  PageChanged();
+  TPageEditor* editor = Editor(page);
+  if (line > 0 && editor != nullptr) {
+    editor->SetCaret({std::min(line, std::max(1, editor->LineCount())), 1});
+    editor->centerCursor();
+  }
+  return true;
+}
+
 void TMainFrm::FileMrgExecute() {
   const QStringList names = RunOpenDialog(
       QStringLiteral("Merge File"), QStringLiteral("Files EXFOR (*.EXF *.exf);;TEXT Files (*.TXT *.txt);;All files (*)"),
@@ -207,11 +227,17 @@ bool TMainFrm::SavePage(int page, const std::string& target, bool asNew) {
     ParseActive();
     editor->SetCaret(caret);
   }
-  if (settings_.KeepCountsOnSave && !KeepCountsCurrent(*editor)) {
-    changeHandling_ = handling;
-    return false;
+  std::vector<std::string> lines = AllLines(*editor);
+  if (settings_.KeepCountsOnSave) {
+    std::optional<std::vector<std::string>> counted = CountedLines(*editor, lines);
+    if (!counted) {
+      changeHandling_ = handling;
+      return false;
+    }
+    lines = std::move(*counted);
   }
-  const std::string error = SaveLinesWithBackup(*fileSystem_, target, AllLines(*editor), backup);
+  const std::string error = SaveLinesWithBackup(*fileSystem_, target, lines, backup);
+  if (error.empty()) ShowSavedLines(*editor, lines);
   changeHandling_ = handling;
   if (!error.empty()) {
     prompter_->ErrorDialog(error);
@@ -258,18 +284,19 @@ std::optional<std::vector<int>> TMainFrm::AskAboutOtherText(TPageEditor& editor,
   }
 }
 
-bool TMainFrm::KeepCountsCurrent(TPageEditor& editor) {
-  const std::vector<std::string> lines = AllLines(editor);
+std::optional<std::vector<std::string>> TMainFrm::CountedLines(TPageEditor& editor,
+                                                               const std::vector<std::string>& lines) {
   const std::optional<std::vector<int>> keep = AskAboutOtherText(editor, lines, false);
-  if (!keep) return false;
-  const std::vector<std::string> ordered = CountsAndIdentifications(lines, false, *keep);
-  if (ordered == lines) return true;
-  // One undo step: Undo after the save gives back the text as it was before it.
+  if (!keep) return std::nullopt;
+  return CountsAndIdentifications(lines, false, *keep);
+}
+
+void TMainFrm::ShowSavedLines(TPageEditor& editor, const std::vector<std::string>& saved) {
+  if (saved == AllLines(editor)) return;
   const Caret caret = editor.GetCaret();
-  EditPage(editor, [&] { ReplaceChangedLines(editor, ordered); });
+  EditPage(editor, [&] { ReplaceChangedLines(editor, saved); });
   editor.SetCaret(caret);
   if (&editor == ActiveEditor()) ParseActive();
-  return true;
 }
 
 bool TMainFrm::SaveActive() { return activePage_ >= 0 && SavePage(activePage_, files_[activePage_].name, false); }

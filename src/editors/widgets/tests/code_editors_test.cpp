@@ -415,7 +415,7 @@ class CodeEditorsTest : public QObject {
     Click(&dialog, "ExfHelpBtn");
     QCOMPARE(HelpWindow()->ShownPage(), QStringLiteral("/Institute1.htm"));
     // The program's own help stays current.
-    QCOMPARE(CurrentHelpFile(), programDir.filePath(QStringLiteral("Help_ZavOrud.chm")));
+    QCOMPARE(CurrentHelpFile(), programDir.filePath(QStringLiteral("Help_Quillet.chm")));
     CloseHelpWindow();
     qunsetenv("QUILLET_PROGRAM_DIR");
     Click(&dialog, "CancelBtn");

@@ -48,7 +48,7 @@ class KeywordPanelTest : public QObject {
   void initTestCase() {
     QVERIFY(programDir_.isValid());
     const QString dir = QDir(programDir_.path()).absolutePath() + QLatin1Char('/');
-    WriteFile(dir + "Help_ZavOrud/Detector.htm", "<html><body><p>Detector dialog.</p></body></html>");
+    WriteFile(dir + "Help_Quillet/Detector.htm", "<html><body><p>Detector dialog.</p></body></html>");
     WriteFile(dir + "LEXFOR HELP/Detector1.htm", "<html><body><p>Detector rules.</p></body></html>");
     qputenv("QUILLET_PROGRAM_DIR", QFile::encodeName(dir));
   }
@@ -191,7 +191,7 @@ class KeywordPanelTest : public QObject {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("helpFile");
     QTest::addColumn<QString>("page");
-    QTest::newRow("Help: the program topic") << "HelpBtn" << "Help_ZavOrud.chm" << "/Detector.htm";
+    QTest::newRow("Help: the program topic") << "HelpBtn" << "Help_Quillet.chm" << "/Detector.htm";
     QTest::newRow("EXFOR-Help: the LEXFOR topic") << "ExfHelpBtn" << "LEXFOR HELP.chm" << "/Detector1.htm";
   }
 
@@ -210,7 +210,7 @@ class KeywordPanelTest : public QObject {
     QCOMPARE(window->ShownHelpFile(), QDir(programDir_.path()).absolutePath() + QLatin1Char('/') + helpFile);
     QCOMPARE(window->ShownPage(), page);
     // Whichever was opened, the program's help is current again.
-    QVERIFY(quillet::CurrentHelpFile().endsWith(QStringLiteral("Help_ZavOrud.chm")));
+    QVERIFY(quillet::CurrentHelpFile().endsWith(QStringLiteral("Help_Quillet.chm")));
   }
 
   // ---- "Input Mode" ----

@@ -161,7 +161,7 @@ class HelpTest : public QObject {
   void initTestCase() {
     QVERIFY(programDir_.isValid());
     dir_ = QDir(programDir_.path()).absolutePath() + QLatin1Char('/');
-    const QString help = dir_ + QStringLiteral("Help_ZavOrud/");
+    const QString help = dir_ + QStringLiteral("Help_Quillet/");
     WriteFile(help + "index.htm", Page("Test Contents", "<h1>Test Contents</h1><a href=\"Editor_Options.htm\">Options</a>"));
     WriteFile(help + "Editor_Options.htm",
               Page("Options page", "<p>Options text.</p><p><a href=\"sub/Deep.htm#part\">Deeper</a></p>"));
@@ -201,7 +201,7 @@ class HelpTest : public QObject {
     QCOMPARE(window->objectName(), QStringLiteral("HelpWnd"));
     QVERIFY(window->isVisible());
     QVERIFY(!window->isModal());
-    QCOMPARE(window->ShownHelpFile(), dir_ + QStringLiteral("Help_ZavOrud.chm"));
+    QCOMPARE(window->ShownHelpFile(), dir_ + QStringLiteral("Help_Quillet.chm"));
     QCOMPARE(window->ShownPage(), page);
     QVERIFY2(Shown().contains(text), qPrintable(Shown()));
   }
@@ -226,7 +226,7 @@ class HelpTest : public QObject {
     const QString text = Shown();
     QVERIFY2(text.contains(QStringLiteral("Page not found")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("No_Such_Topic.htm")));
-    QVERIFY(text.contains(dir_ + QStringLiteral("Help_ZavOrud/")));
+    QVERIFY(text.contains(dir_ + QStringLiteral("Help_Quillet/")));
     // Its link leads to the contents.
     QVERIFY(ClickLink(QStringLiteral("Go to the contents")));
     QCOMPARE(HelpWindow()->ShownPage(), QStringLiteral("/index.htm"));
@@ -272,7 +272,7 @@ class HelpTest : public QObject {
 
   void lexforTopicSwitchesBackAtOnce() {
     WriteFile(lexforFolder_ + "Monitor1.htm", Page("MONITOR", "<p>Monitor rules.</p>"));
-    const QString programHelp = dir_ + QStringLiteral("Help_ZavOrud.chm");
+    const QString programHelp = dir_ + QStringLiteral("Help_Quillet.chm");
     QCOMPARE(quillet::CurrentHelpFile(), programHelp);
     quillet::ShowLexforTopic(QStringLiteral("Monitor1"));
     QCOMPARE(HelpWindow()->ShownHelpFile(), dir_ + QStringLiteral("LEXFOR HELP.chm"));
@@ -299,7 +299,7 @@ class HelpTest : public QObject {
               "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Keyword TITLE\">"
               "<param name=\"Local\" value=\"Title1.htm\"></OBJECT></UL>");
     quillet::ShowLexforContents();
-    QCOMPARE(quillet::CurrentHelpFile(), dir_ + QStringLiteral("Help_ZavOrud.chm"));
+    QCOMPARE(quillet::CurrentHelpFile(), dir_ + QStringLiteral("Help_Quillet.chm"));
     QVERIFY2(Shown().contains(QStringLiteral("Keyword TITLE")), qPrintable(Shown()));
     QVERIFY(ClickLink(QStringLiteral("Keyword TITLE")));
     QCOMPARE(HelpWindow()->ShownPage(), QStringLiteral("/Title1.htm"));
@@ -314,7 +314,7 @@ class HelpTest : public QObject {
     QVERIFY(text.contains(QStringLiteral("put LEXFOR HELP.chm, or a folder LEXFOR HELP")));
     QVERIFY(text.contains(dir_));
     QVERIFY(text.contains(QStringLiteral("Monitor1.htm")));
-    QCOMPARE(quillet::CurrentHelpFile(), dir_ + QStringLiteral("Help_ZavOrud.chm"));
+    QCOMPARE(quillet::CurrentHelpFile(), dir_ + QStringLiteral("Help_Quillet.chm"));
     quillet::ShowLexforContents();
     QVERIFY(Shown().contains(QStringLiteral("table of contents")));
   }
@@ -351,8 +351,8 @@ class HelpTest : public QObject {
   void compiledHelpComesFirst() {
     QTemporaryDir other;
     const QString dir = QDir(other.path()).absolutePath() + QLatin1Char('/');
-    WriteFile(dir + "Help_ZavOrud/Title.htm", Page("Folder", "<p>From the folder.</p>"));
-    WriteFile(dir + "Help_ZavOrud.chm",
+    WriteFile(dir + "Help_Quillet/Title.htm", Page("Folder", "<p>From the folder.</p>"));
+    WriteFile(dir + "Help_Quillet.chm",
               CompiledHelp({{"/#SYSTEM", SystemObject({}, "start.htm", "Quillet test help")},
                             {"/start.htm", Page("Start", "<p>Start page.</p>")},
                             {"/Title.htm", Page("Title", "<p>From the compiled file.</p><a href=\"sub/More.htm\">More</a> "
@@ -367,7 +367,7 @@ class HelpTest : public QObject {
                             {"/Monitor1.htm", Page("MONITOR", "<p>Compiled monitor rules.</p>")}}));
     UseProgramDir(dir);
 
-    const THelpSource source(dir + "Help_ZavOrud.chm");
+    const THelpSource source(dir + "Help_Quillet.chm");
     QCOMPARE(source.kind(), THelpSource::Kind::Chm);
     QCOMPARE(source.Title(), QStringLiteral("Quillet test help"));
     QCOMPARE(source.Pages(), (QStringList{"/start.htm", "/sub/More.htm", "/Title.htm"}));
@@ -396,14 +396,14 @@ class HelpTest : public QObject {
 
     quillet::ShowHelpTopic(QStringLiteral("Nothing_Here"));
     QVERIFY(Shown().contains(QStringLiteral("Page not found")));
-    QVERIFY(Shown().contains(dir + QStringLiteral("Help_ZavOrud.chm")));
+    QVERIFY(Shown().contains(dir + QStringLiteral("Help_Quillet.chm")));
     UseProgramDir(dir_);
   }
 
   void unreadableCompiledHelp() {
     QTemporaryDir other;
     const QString dir = QDir(other.path()).absolutePath() + QLatin1Char('/');
-    WriteFile(dir + "Help_ZavOrud.chm", "this is no compiled help");
+    WriteFile(dir + "Help_Quillet.chm", "this is no compiled help");
     UseProgramDir(dir);
     quillet::ShowHelpTopic(QStringLiteral("Title"));
     QVERIFY2(Shown().contains(QStringLiteral("cannot be read")), qPrintable(Shown()));
@@ -414,7 +414,7 @@ class HelpTest : public QObject {
   void searchFieldFindsThePagesWithAllTheWords() {
     quillet::ShowHelpTopic(QStringLiteral("Editor_Options"));
     SearchFor(QStringLiteral("OPTIONS  text"));
-    QCOMPARE(HelpWindow()->ShownHelpFile(), dir_ + QStringLiteral("Help_ZavOrud.chm"));
+    QCOMPARE(HelpWindow()->ShownHelpFile(), dir_ + QStringLiteral("Help_Quillet.chm"));
     QCOMPARE(HelpWindow()->ShownPage(), QStringLiteral("/:search"));
     QString text = Shown();
     QVERIFY2(text.contains(QStringLiteral("1 of ")) && text.contains(QStringLiteral("pages hold all these words.")),

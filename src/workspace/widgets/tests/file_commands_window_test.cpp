@@ -255,6 +255,8 @@ class FileCommandsWindowTest : public QObject {
     QVERIFY(WriteBytes(file, "the compiler's entry\r\n"));
     auto w = NewWindow();
     w->Settings().LastOpenCatalog = PathFromQt(work_ + "/created/");
+    // The writer's bytes as they are: no counts and identifications added to the new file.
+    w->Settings().KeepCountsOnSave = false;
     const auto writer = [](const std::string& path) { return WriteLinesFile(path, {"ENTRY            12345   20260101", "ENDENTRY"}).empty(); };
 
     // No to "Rewrite it?" and a writer that fails both leave the file alone.
@@ -287,6 +289,8 @@ class FileCommandsWindowTest : public QObject {
     QVERIFY(WriteBytes(file, LinesText(lines)));
 
     auto w = NewWindow();
+    // Saving as it is: the inserted line would renumber the identifications after it.
+    w->Settings().KeepCountsOnSave = false;
     w->FileOpenAccept({file});
     QCOMPARE(w->ActiveEditor()->RawLine(5), unusual);
     QVERIFY(!w->ActiveEditor()->IsModified());

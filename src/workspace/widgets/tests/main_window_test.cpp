@@ -304,7 +304,7 @@ class MainWindowTest : public QObject {
     QVERIFY2(text.contains(QStringLiteral("LEXFOR and the EXFOR Formats")), qPrintable(text.left(300)));
     for (const char* item : {"INSTITUTE", "Absorption", "Chapter 7. INFORMATION-IDENTIFIER KEYWORDS"})
       QVERIFY2(text.contains(QString::fromLatin1(item)), item);
-    QCOMPARE(CurrentHelpFile(), programDir.filePath(QStringLiteral("Help_ZavOrud.chm")));
+    QCOMPARE(CurrentHelpFile(), programDir.filePath(QStringLiteral("Help_Quillet.chm")));
     CloseHelpWindow();
     qunsetenv("QUILLET_PROGRAM_DIR");
   }

@@ -126,7 +126,10 @@ class SubentryCommandsTest : public QObject {
     const QString file = work_ + "/A9876.exf";
     QVERIFY(QFileInfo::exists(file));
     TPageEditor& page = *w->ActiveEditor();
-    QCOMPARE(page.Line(1), std::string("ENTRY            A9876   ") + DateStamp(Today()));
+    // Columns 1-66; the new file carries its identification in columns 67-80.
+    std::string entry = page.Line(1).substr(0, 66);
+    entry.erase(entry.find_last_not_of(' ') + 1);
+    QCOMPARE(entry, std::string("ENTRY            A9876   ") + DateStamp(Today()));
     const std::vector<TSubent> subentries = Scan(page);
     QCOMPARE(subentries.size(), std::size_t{3});
     QCOMPARE(subentries[2].Number, std::string("A9876003"));
