@@ -5,6 +5,7 @@
 // --version are answered before any window is made, so they need no display.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@ namespace quillet {
 struct CommandLineFile {
   std::string path;
   int line = 0;  // 0: where the page opens
+  bool operator==(const CommandLineFile&) const = default;
 };
+
+inline void PrintTo(const CommandLineFile& file, std::ostream* out) { *out << file.path << ":" << file.line; }
 
 struct EditorCommandLine {
   bool help = false;

@@ -18,10 +18,6 @@ struct CommandLineCase {
   const char* errorPart = nullptr;  // a part of the expected message, or null for none
 };
 
-bool operator==(const CommandLineFile& a, const CommandLineFile& b) { return a.path == b.path && a.line == b.line; }
-
-void PrintTo(const CommandLineFile& f, std::ostream* out) { *out << f.path << ":" << f.line; }
-
 class EditorArguments : public ::testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(EditorArguments, AreRead) {

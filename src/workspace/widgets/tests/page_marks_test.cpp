@@ -111,13 +111,16 @@ class PageMarksTest : public QObject {
   }
 
   void ATypedFaultIsUnderlinedAfterThePause() {
-    const std::vector<std::string> lines = ReadEntry("entries", "12205.txt");
+    std::vector<std::string> lines = ReadEntry("entries", "12205.txt");
+    // A fault in subentry 003 (whose exponents after a blank are a form the formats manual lists).
+    QCOMPARE(lines[50].substr(1, 4), std::string("4.60"));
+    lines[50].replace(1, 4, "4.6X");
     const Checker checker(nullptr);
     Page page(lines, &checker);
     page.check->CheckWholePage(true);
-    // Subentry 003 writes exponents after a blank: warnings there, none in subentry 002.
     QVERIFY(!page.highlighter->MarksOf(51).empty());
-    QCOMPARE(page.highlighter->MarksOf(51).front().severity, Severity::Warning);
+    QCOMPARE(page.highlighter->MarksOf(51).front().severity, Severity::Error);
+    QVERIFY(page.highlighter->MarksOf(52).empty());
     QVERIFY(page.highlighter->MarksOf(29).empty());
 
     page.TypeOver(29, 26, QStringLiteral("X"));  // 4.75 becomes 4.X5
