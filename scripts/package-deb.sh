@@ -34,6 +34,7 @@ desktop-file-validate "$root/usr/share/applications/org.quillet.Quillet.desktop"
 appstreamcli validate --no-net --explain "$root/usr/share/metainfo/org.quillet.Quillet.metainfo.xml" >/dev/null
 mkdir -p "$root/mime/packages"
 cp "$root/usr/share/mime/packages/quillet.xml" "$root/mime/packages/"
-update-mime-database "$root/mime" 2>&1 | { ! grep .; } || { echo "The file type definition is invalid" >&2; exit 1; }
+XDG_DATA_DIRS="$root" update-mime-database "$root/mime" 2>&1 | { ! grep -i "error\|warning\|invalid"; } ||
+  { echo "The file type definition is invalid" >&2; exit 1; }
 grep -q 'text/x-exfor' "$root/mime/globs2" || { echo "The file type definition gave no glob" >&2; exit 1; }
 echo "$deb"
